@@ -21,6 +21,10 @@ MEM_INITIALIZER::~MEM_INITIALIZER() {
     tags.erase(tags.find(m_tag));
 }
 
+void* MEM_UTILS_CHUNK_ALLOC::chunk_malloc(std::size_t size, std::size_t alignment) {
+    return m_chunks.allocate(size, alignment);
+}
+
 void MEM_DETAIL::stl_raw_sprintf(std::string& out, const char* format, ...) {
     va_list arguments;
     va_start(arguments, format);

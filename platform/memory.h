@@ -1,9 +1,11 @@
-/// The memory service: accounting tags and formatting into a string.
+/// The memory service: accounting tags, chunk allocation and formatting into a string.
 #pragma once
 
 #include "platform/export.h"
 
 #include <cstdarg>
+#include <cstddef>
+#include <memory_resource>
 #include <string>
 
 /// Keeps a memory-accounting tag registered while it lives. A tag may have many holders.
@@ -16,6 +18,23 @@ public:
 
 private:
     std::string m_tag;
+};
+
+/// Cuts blocks from large chunks, and frees them all at once when it is destroyed. A block is never
+/// freed by itself, so nothing that lives in one may be deleted.
+class PLATFORM_EXPORT MEM_UTILS_CHUNK_ALLOC {
+public:
+    explicit MEM_UTILS_CHUNK_ALLOC(bool enabled = true) : m_enabled(enabled) {}
+
+    /// An uninitialised block; never null. `alignment` is a power of two.
+    void* chunk_malloc(std::size_t size, std::size_t alignment);
+
+    /// False asks those who have the choice to use the heap. `chunk_malloc` works either way.
+    bool chunk_allocation_is_enabled() const { return m_enabled; }
+
+private:
+    std::pmr::monotonic_buffer_resource m_chunks;
+    bool m_enabled = true;
 };
 
 namespace MEM_DETAIL {
