@@ -65,12 +65,15 @@ private:
 
 class IMAGE_WRITER final : public IMAGE_SEGMENT {
 public:
-    IMAGE_WRITER() : IMAGE_SEGMENT(false) {}
+    /// Appends to `image`; given null, it only measures.
+    explicit IMAGE_WRITER(std::string* image) : IMAGE_SEGMENT(false), m_image(image) {}
 
-    std::string write(void* root, const PDB_THUNK_INFO* base) && {
+    /// Answers the size of the image.
+    std::size_t write(const void* object, const PDB_THUNK_INFO* base) && {
         put(SIGNATURE);
+        void* root = const_cast<void*>(object);
         transfer_pointer(&root, base);
-        return std::move(m_image);
+        return m_size;
     }
 
     void transfer_int(int* field) override { put_word(static_cast<unsigned int>(*field)); }
@@ -99,12 +102,14 @@ public:
     }
 
 private:
-    std::size_t offset() const override { return m_image.size(); }
+    std::size_t offset() const override { return m_size; }
 
     void put(std::string_view bytes) {
-        if (bytes.size() > MAX_IMAGE_SIZE - m_image.size())
+        if (bytes.size() > MAX_IMAGE_SIZE - m_size)
             refuse("it grows too large");
-        m_image += bytes;
+        m_size += bytes.size();
+        if (m_image)
+            *m_image += bytes;
     }
 
     void put_word(unsigned int word) {
@@ -114,7 +119,8 @@ private:
         put({bytes, WORD_SIZE});
     }
 
-    std::string m_image;
+    std::string* m_image = nullptr;
+    std::size_t m_size = 0;
 };
 
 /// Deletes an object that the reader has made and no owner has yet received.
@@ -216,7 +222,11 @@ private:
 HOST::IMAGE_ERROR::~IMAGE_ERROR() = default;
 
 std::string HOST::write_image(const void* object, const PDB_THUNK_INFO* base) {
-    return IMAGE_WRITER().write(const_cast<void*>(object), base);
+    // Measured first: a string left to grow would touch up to three times the memory.
+    std::string image;
+    image.reserve(IMAGE_WRITER(nullptr).write(object, base));
+    IMAGE_WRITER(&image).write(object, base);
+    return image;
 }
 
 void* HOST::read_image(std::string_view image, const PDB_THUNK_INFO* base) {
