@@ -240,6 +240,10 @@ private:
                                                                     bool case_sensitive,
                                                                     HDB_NAMESPACE* ns);
 
+    /// The section that holds an entity's assignments in the hierarchy database, or null.
+    static HDB_SECTION* find_entity_section(const std::string& entity_name, bool case_sensitive,
+                                            HDB_NAMESPACE* ns);
+
     static bool m_ddm_flow;
     static bool m_sas_flow;
     static std::vector<boost::signals2::scoped_connection> m_obs_connections;
