@@ -4,6 +4,8 @@
 #include "platform/data_model_constraints.h"
 #include "platform/data_model_instances.h"
 
+#include <fmt/format.h>
+
 #include <string>
 
 /// The style of names in debug lines and reports.
@@ -11,5 +13,5 @@ constexpr DDM_NAME_STYLE NIVRA_NAME_STYLE{0, '|', '|', "[%d:%d]"};
 
 /// Where a statement was written, as in "top.zsf:12".
 inline std::string nivra_origin_of(const DDM_CONSTRAINT_STMT& statement) {
-    return statement.get_file_name() + ':' + std::to_string(statement.get_file_lineno());
+    return fmt::format("{}:{}", statement.get_file_name(), statement.get_file_lineno());
 }
