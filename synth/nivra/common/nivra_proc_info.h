@@ -11,7 +11,7 @@ public:
     /// The table is borrowed; null is an internal error.
     explicit NIVRA_PROCESS_INFO(NIVRA_STRING_TABLE* extractor_str_tbl);
 
-    NIVRA_STRING_TABLE& get_string_table() const { return *m_extractor_str_tbl; }
+    NIVRA_STRING_TABLE* get_string_table() const { return m_extractor_str_tbl; }
 
 private:
     NIVRA_STRING_TABLE* m_extractor_str_tbl = nullptr;

@@ -5,7 +5,7 @@
 #include "nivra_check.h"
 #include "platform/general.h"
 #include "platform/identity_statements.h"
-#include "synth/nivra/common/nivra_ddm_text.h"
+#include "synth/nivra/common/nivra_database.h"
 #include "synth/nivra/wrappers/nivra_project.h"
 
 #include <list>
@@ -17,15 +17,9 @@ using ASGN_INFO = GTN_ASGN_CACHE::ASGN_INFO;
 HDB_OPTION* nivra_get_global_hdb_assignment(ACF_SECTION_TYPE_ENUM section,
                                             ACF_VARIABLE_TYPE_ENUM variable) {
     HDB_NAMESPACE* ns = nivra_find_action_point();
-    if (!ns)
-        return nullptr;
-    if (section == ACF_SECTION_NONE)
+    if (ns && section == ACF_SECTION_NONE)
         return ns->find_single_option(variable, "");
-
-    HDB_SECTION* scope = ns->find_section(section, "");
-    if (!scope)
-        return nullptr;
-    return HDB_OPTION::get_option(scope, variable, true, HDB_OPTION_INTERFACE::STANDARD_PROCESSING);
+    return nivra_get_section_option(ns, section, variable);
 }
 
 void nivra_get_global_hdb_multi_assignment(ACF_VARIABLE_TYPE_ENUM variable,
@@ -61,14 +55,8 @@ void for_each_global(ACF_VARIABLE_TYPE_ENUM variable, VISITOR visit) {
         visit(*option);
 }
 
-const GTN_CONSTRAINT_STMT& statement_of(const ASGN_INFO& info) {
-    const GTN_CONSTRAINT_STMT* stmt = info.get_stmt();
-    NIVRA_CHECK(stmt);
-    return *stmt;
-}
-
 bool holds_default(const ASGN_INFO& info) {
-    return statement_of(info).test_flag(GTN_CONSTRAINT_STMT::FLAG_IS_DEFAULT);
+    return nivra_statement_of(info).test_flag(GTN_CONSTRAINT_STMT::FLAG_IS_DEFAULT);
 }
 
 bool holds_default(const HDB_OPTION& option) {
@@ -76,7 +64,7 @@ bool holds_default(const HDB_OPTION& option) {
 }
 
 std::string origin_of(const ASGN_INFO& info) {
-    return nivra_origin_of(statement_of(info));
+    return nivra_origin_of(info);
 }
 
 std::string origin_of(const HDB_OPTION& option) {

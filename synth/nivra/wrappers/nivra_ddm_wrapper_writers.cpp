@@ -5,7 +5,7 @@
 #include "nivra_check.h"
 #include "platform/data_model_instances.h"
 #include "platform/identity_statements.h"
-#include "synth/nivra/common/nivra_ddm_text.h"
+#include "synth/nivra/common/nivra_database.h"
 #include "synth/nivra/common/nivra_debug.h"
 
 namespace {
@@ -107,14 +107,13 @@ void NIVRA_DDM_WRAPPER::modify_existing_string_assignment_with_arguments(
     DDM_DB* db = database_to_write();
     const auto asgn_info_result = gtn_get_global_asgn_info(db, variable);
     NIVRA_CHECK(asgn_info_result);
-    GTN_CONSTRAINT_STMT* stmt = asgn_info_result->get_stmt();
-    NIVRA_CHECK(stmt);
+    GTN_CONSTRAINT_STMT& statement = nivra_statement_of(*asgn_info_result);
 
     for (const auto& [name, value] : arguments) {
-        if (const auto argument = stmt->get_arg(name))
+        if (const auto argument = statement.get_arg(name))
             (*argument)->set_string_value(value);
         else
-            stmt->add_constraint_arg(DDM_CONSTRAINT_ARG::allocate_string_arg(db, name, value));
+            statement.add_constraint_arg(DDM_CONSTRAINT_ARG::allocate_string_arg(db, name, value));
     }
 }
 
