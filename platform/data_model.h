@@ -82,8 +82,12 @@ public:
     void set_source_file(DDM_SOURCE_FILE* file) { m_source_file = file; }
     unsigned int get_file_lineno() const { return m_line; }
 
+    /// Whether it only reserves a name. The table iterators pass over such an entity.
+    bool is_placeholder() const { return m_is_placeholder; }
+
     // For the host.
     void set_file_lineno(unsigned int line) { m_line = line; }
+    void set_placeholder(bool is_placeholder) { m_is_placeholder = is_placeholder; }
 
 protected:
     DDM_ENTITY(std::string name, std::string library, std::uint8_t type)
@@ -95,6 +99,7 @@ private:
     std::uint8_t m_type = 0;
     DDM_SOURCE_FILE* m_source_file = nullptr;
     unsigned int m_line = 0;
+    bool m_is_placeholder = false;
 };
 
 /// To synth_nivra a database is only an address: its tables are for the platform and the host.
@@ -119,6 +124,7 @@ public:
     DDM_TABLE<DDM_UNFOLDED_INSTANCE> m_unfolded_instances;
     DDM_TABLE<DDM_CONSTRAINT_STMT> m_statements;
     DDM_TABLE<DDM_CONSTRAINT_ARG> m_arguments;
+    DDM_TABLE<DDM_DB> m_leaf_dbs; ///< Only the table iterators look into these.
     DDM_APP_DATA m_assignment_cache;
 
     /// How often the text of a statement or the full name of an instance has been built.
