@@ -169,6 +169,7 @@ TEST_F(Cloning, ARecordMadeByHandFreesOnlyItsOwnedTables) {
     record.reset(record->clone());
     EXPECT_EQ(std::tuple(record->m_netlist, record->m_asgn_list, record->m_extra_flag),
               std::tuple(&netlist, records, true));
+    record->m_string_list = new std::list<std::string>{"filled in late"};
     record.reset();
     EXPECT_EQ(renames.size() + dependencies.size(), 2u);
 }

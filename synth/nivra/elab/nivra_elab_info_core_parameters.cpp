@@ -121,6 +121,7 @@ NIVRA_ELAB_INFO_CORE::PARAMETER NIVRA_ELAB_INFO_CORE::find_hdb_parameter(const c
         return name ? HDB_PARAMETER::get_option(m_iname, name, mode) : nullptr;
     };
     const bool is_top = get_is_top_entity();
+    NIVRA_CHECK_TEXT(is_top || m_sgate_comp, "m_sgate_comp");
     const char* its_name = nullptr;
     PARAMETER found;
 
