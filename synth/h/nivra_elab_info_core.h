@@ -17,8 +17,9 @@
 /// databases, let the front end work through NIVRA_ELABORATE_INFO, and read the results back.
 ///
 /// Who frees what:
-/// - What the context is given is borrowed. The one exception: once a clone record is made, the
-///   group map and the default-value list belong to the record, so they must come from `new`.
+/// - What the context is given is borrowed, until a clone record is made. That record owns the
+///   group map, the default-value list and any lists that a plain NL_CLONE_INFO installed, so these
+///   must then come from `new`.
 /// - What the context makes, it frees when it is destroyed or set up again. A pointer from one of
 ///   its getters is good until then.
 /// - A table that a clone record names is shared with it, and freed by whichever goes last.
@@ -53,7 +54,7 @@ public:
                             HDB_NAMESPACE* root_cap, DDMX_CONNECTIVITY_UTIL* conn);
 
     /// What both set-ups do. It forgets the success flag, the mode, the netlist hierarchy and all
-    /// that the context's own tables hold, except the parser-only assignments.
+    /// that the context's own tables hold.
     void initialize_common(NIVRA_ENTITY* entity, NIVRA_MSG_LOCATION_MAP* locations,
                            NIVRA_GROUP_NAME_MAP* groups, NIVRA_STRING_TABLE* table,
                            CMP_FACADE* facade, std::list<DEFAULT_VALUE>* defaults,
@@ -88,8 +89,8 @@ public:
     /// the locations in it are the caller's from now on (see NIVRA_ASGN_TYPE).
     ///
     /// With cloning off, the context frees the list. With cloning on, it is the caller's to delete
-    /// once the context is destroyed or has installed a record with another list; unless a clone
-    /// record has shared it, or a new set-up has freed it.
+    /// once no context uses it; unless a clone record holds it now or is made of it later, or the
+    /// context is set up again, which frees it.
     std::list<NIVRA_ASGN_TYPE>* export_assignment();
 
     /// The additional sources as a list of the caller's own, or null; the context forgets them.
@@ -221,18 +222,12 @@ private:
     const char* intern(const char* text) const;
     const char* intern_unless_null(const char* text) const;
 
-    /// The assignment list, made first if there is none.
-    std::list<NIVRA_ASGN_TYPE>& assignments();
-
-    /// Lets go of the assignment list. If the context alone owns it, it is freed, unless it was
-    /// exported and `leave_to_caller` is set.
-    void drop_assignments(bool leave_to_caller);
+    /// For a list that the context is about to let go of, with cloning on: see export_assignment.
+    void leave_exported_assignments_to_caller();
 
     /// Gives each record a copy of `location` and moves it to `list`, or for null to the context's.
     void keep_records(std::list<NIVRA_ASGN_TYPE>& records, MSG_LOCATION_SCHEMA& location,
                       std::list<NIVRA_ASGN_TYPE>* list);
-
-    void share_tables_of(const NL_CLONE_INFO& info);
 
     /// The value that the netlist component gives, and the option that may replace it.
     PARAMETER find_hdb_parameter(const char* name, int position) const;
@@ -245,7 +240,7 @@ private:
     void initialize_tz6_params() const;
     bool is_tz6_parameter(const char* name) const;
 
-    // A shared pointer here may also just point, to a table that is borrowed.
+    // The last holder of a shared table frees it, unless the table is only borrowed.
     bool m_processing_non_user_hier = false;
     NIVRA_ENTITY* m_entity = nullptr;
     HDB_NAMESPACE* m_action_pt_inst = nullptr;
@@ -284,10 +279,6 @@ private:
     std::unordered_map<std::string, std::string> m_zdb_file_partition_assignment_cache;
     bool m_is_full_ddm_flow = false;
     std::int32_t m_flow_state = 0;
-
-    /// Owns m_asgn_list until a record shares it. A share could not be left to the caller.
-    std::unique_ptr<std::list<NIVRA_ASGN_TYPE>> m_unshared_asgn_list;
-    bool m_asgn_list_exported = false;
 };
 
 /// The built-in value of one of six device parameters: DEVICE_FAMILY (which needs `facade`), STYLE,

@@ -110,13 +110,54 @@ TEST_F(Cloning, HoldersOfTheSameTablesMayGoInAnyOrder) {
     } while (std::next_permutation(order.begin(), order.end()));
 }
 
-TEST_F(Cloning, ContextsThatWereGivenOneMapMayEachGiveARecord) {
+TEST_F(Cloning, AMapThatTwoContextsWereGivenOutlastsTheRecordOfEither) {
     auto* groups = new NIVRA_GROUP_NAME_MAP;
-    NIVRA_ELAB_INFO_CORE other;
+    CONTEXT other = std::make_unique<NIVRA_ELAB_INFO_CORE>();
     set_up(context, groups);
-    set_up(other, groups);
-    const RECORD first(context.get_clone_info()), second(other.get_clone_info());
-    EXPECT_EQ(first->m_group_name_map, second->m_group_name_map);
+    set_up(*other, groups);
+    delete other->get_clone_info();
+    other.reset();
+    context.register_group_name("bus", 0, {});
+    EXPECT_EQ(RECORD(context.get_clone_info())->m_group_name_map->size(), 1u);
+}
+
+TEST_F(Cloning, AListThatTheCallerPutIntoARecordIsSharedLikeAnyOther) {
+    for (const bool exported : {false, true}) {
+        const CONTEXT user = empty_context();
+        RECORD record(user->get_clone_info());
+        if (exported) {
+            user->register_assignment("q", ACF_KEEP_NODE, "ON", nullptr);
+            record->m_asgn_list = user->export_assignment();
+        } else {
+            record->m_asgn_list = new RECORDS(1);
+            user->set_clone_info(record.get());
+        }
+        const RECORDS* list = record->m_asgn_list;
+        record.reset();
+        user->register_assignment("r", ACF_KEEP_NODE, "ON", nullptr);
+        EXPECT_EQ(list->size(), 2u);
+    }
+}
+
+TEST_F(Cloning, AnExportIsTheCallersToFreeOnlyWithoutARecord) {
+    for (const std::string calls : {"ex", "rex", "erx", "erdx", "redx", "rdex"}) {
+        SCOPED_TRACE(calls);
+        CONTEXT giver = empty_context();
+        giver->register_assignment("q", ACF_KEEP_NODE, "ON", nullptr);
+        RECORD record;
+        RECORDS* exported = nullptr;
+        for (const char call : calls) {
+            if (call == 'e')
+                exported = giver->export_assignment();
+            else if (call == 'x')
+                giver.reset();
+            else // A record is made, or deleted.
+                record.reset(call == 'r' ? giver->get_clone_info() : nullptr);
+        }
+        if (calls == "ex" || calls == "rdex") {
+            EXPECT_EQ(std::unique_ptr<RECORDS>(exported)->size(), 1u);
+        }
+    }
 }
 
 TEST_F(Cloning, ExportingOrSettingUpAgainLeavesARecordWhole) {
@@ -179,8 +220,9 @@ TEST_F(Cloning, LocationsThatWereHandedOutAreLeftToTheTaker) {
     giver->register_assignment("q", ACF_KEEP_NODE, "ON", &here);
     RECORD record(giver->get_clone_info());
     const std::unique_ptr<MSG_TEXT_LOCATION_SCHEMA> taken(record->m_asgn_list->front().location);
-    giver.reset();
     record.reset();
+    giver->register_assignment("never handed out", ACF_KEEP_NODE, "ON", &here);
+    giver.reset();
     EXPECT_EQ(taken->get_line(), 12);
 }
 

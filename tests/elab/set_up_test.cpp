@@ -120,8 +120,8 @@ TEST_F(ContextSetUp, ASecondSetUpForgetsTheResultsButNotTheFrontEndsOwnState) {
     EXPECT_EQ(context.export_assignment(), nullptr);
     EXPECT_EQ(context.get_invalid_asgn_list(), nullptr);
     EXPECT_EQ(context.export_additional_source(), nullptr);
+    EXPECT_EQ(context.get_parser_only_asgn_list(), nullptr);
 
-    EXPECT_EQ(context.get_parser_only_asgn_list()->size(), 1u);
     EXPECT_TRUE(context.get_is_primitive() && context.is_processing_non_user_hier());
     EXPECT_EQ(context.get_flow_state(), 7);
     EXPECT_EQ(context.get_ddm_db(), &db);

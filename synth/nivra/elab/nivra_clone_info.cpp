@@ -20,8 +20,8 @@ NL_CLONE_INFO_CORE::NL_CLONE_INFO_CORE(
     const bool* used_ordered_ports, std::list<NIVRA_PORT_ENTRY>* port_entries,
     std::list<std::string>* additional_dependencies,
     std::list<PARAM_OPTION_SET*>* relevant_parameters)
-    : m_borrowed_shares{nivra_find_share(renames), nivra_find_share(additional_dependencies),
-                        nivra_find_share(relevant_parameters)} {
+    : m_borrowed_shares{nivra_share(renames), nivra_share(additional_dependencies),
+                        nivra_share(relevant_parameters)} {
     m_netlist = netlist;
     m_string_table = table;
     m_msg_location_map = locations;
@@ -50,7 +50,7 @@ NL_CLONE_INFO* NL_CLONE_INFO_CORE::clone() {
 }
 
 void NL_CLONE_INFO_CORE::own_tables() {
-    m_owned_shares = {nivra_own(m_group_name_map),        nivra_own(m_asgn_list),
+    m_owned_shares = {nivra_own(m_group_name_map),        nivra_own_for_record(m_asgn_list),
                       nivra_own(m_parser_only_asgn_list), nivra_own(m_invalid_asgn_list),
                       nivra_own(m_string_list),           nivra_own(m_additional_source_list),
                       nivra_own(m_default_value_list)};

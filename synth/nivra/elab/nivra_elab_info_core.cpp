@@ -33,7 +33,8 @@ NIVRA_ELAB_INFO_CORE::NIVRA_ELAB_INFO_CORE() {
 }
 
 NIVRA_ELAB_INFO_CORE::~NIVRA_ELAB_INFO_CORE() {
-    drop_assignments(sutil_may_clone_nets());
+    if (sutil_may_clone_nets())
+        leave_exported_assignments_to_caller();
 }
 
 void NIVRA_ELAB_INFO_CORE::initialize_common(NIVRA_ENTITY* entity,
@@ -43,8 +44,8 @@ void NIVRA_ELAB_INFO_CORE::initialize_common(NIVRA_ENTITY* entity,
                                              std::list<DEFAULT_VALUE>* defaults,
                                              HDB_NAMESPACE* root_cap) {
     m_msg_location_map = locations;
-    m_group_name_map = nivra_share_or_borrow(groups);
-    m_default_value_list = nivra_share_or_borrow(defaults);
+    m_group_name_map = nivra_share(groups);
+    m_default_value_list = nivra_share(defaults);
     m_entity = entity;
     m_root_cap_inst = root_cap;
     m_facade = facade;
@@ -54,12 +55,13 @@ void NIVRA_ELAB_INFO_CORE::initialize_common(NIVRA_ENTITY* entity,
     m_successful = false;
     m_mode_flags = 0;
 
-    drop_assignments(/*leave_to_caller=*/false);
+    m_asgn_list.reset();
+    m_parser_only_asgn_list.reset();
     m_edif_rename_map.reset();
     m_invalid_asgn_list.reset();
     m_additional_source_list.reset();
     m_additional_dependency_list.reset();
-    m_relevant_param_list = nivra_make_relevant_param_list();
+    m_relevant_param_list = nivra_own(new std::list<PARAM_OPTION_SET*>());
 }
 
 void NIVRA_ELAB_INFO_CORE::initialize(NIVRA_ENTITY* entity, HDB_INSTANCE_NAME* iname,

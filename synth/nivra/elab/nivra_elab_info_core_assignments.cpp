@@ -15,34 +15,18 @@ MSG_TEXT_LOCATION_SCHEMA* nivra_copy_location(MSG_LOCATION_SCHEMA* location) {
     return text ? new MSG_TEXT_LOCATION_SCHEMA(*text) : nullptr;
 }
 
-std::list<NIVRA_ASGN_TYPE>& NIVRA_ELAB_INFO_CORE::assignments() {
-    if (!m_asgn_list) {
-        m_unshared_asgn_list = std::make_unique<std::list<NIVRA_ASGN_TYPE>>();
-        m_asgn_list = nivra_share_or_borrow(m_unshared_asgn_list.get());
-    }
-    return *m_asgn_list;
-}
-
 std::list<NIVRA_ASGN_TYPE>* NIVRA_ELAB_INFO_CORE::export_assignment() {
-    m_asgn_list_exported = m_asgn_list != nullptr;
+    if (m_asgn_list) {
+        const auto share = NIVRA_SHARED_ASSIGNMENTS::of(m_asgn_list.get());
+        share->exported = true;
+        share->caller_may_free = share->clone_records == 0;
+    }
     return m_asgn_list.get();
-}
-
-void NIVRA_ELAB_INFO_CORE::drop_assignments(bool leave_to_caller) {
-    if (m_unshared_asgn_list && !m_asgn_list_exported)
-        for (const NIVRA_ASGN_TYPE& record : *m_unshared_asgn_list)
-            delete record.location;
-    if (m_asgn_list_exported && leave_to_caller)
-        static_cast<void>(m_unshared_asgn_list.release());
-
-    m_unshared_asgn_list.reset();
-    m_asgn_list.reset();
-    m_asgn_list_exported = false;
 }
 
 void NIVRA_ELAB_INFO_CORE::register_assignment(const char* target, ACF_VARIABLE_TYPE_ENUM variable,
                                                const char* value, MSG_LOCATION_SCHEMA* location) {
-    std::list<NIVRA_ASGN_TYPE>& list = assignments();
+    std::list<NIVRA_ASGN_TYPE>& list = nivra_made_on_first_use(m_asgn_list);
     NIVRA_CHECK_TEXT(target, "Name is empty");
     NIVRA_CHECK_TEXT(variable != ACF_VARIABLE_NONE, "Assignment is empty");
     NIVRA_CHECK_TEXT(value, "Value is empty");
@@ -53,7 +37,7 @@ void NIVRA_ELAB_INFO_CORE::register_assignment(const char* target, ACF_VARIABLE_
 void NIVRA_ELAB_INFO_CORE::register_entity_assignment(ACF_VARIABLE_TYPE_ENUM variable,
                                                       const char* value,
                                                       MSG_LOCATION_SCHEMA* location) {
-    std::list<NIVRA_ASGN_TYPE>& list = assignments();
+    std::list<NIVRA_ASGN_TYPE>& list = nivra_made_on_first_use(m_asgn_list);
     NIVRA_CHECK_TEXT(variable != ACF_VARIABLE_NONE, "Assignment is empty");
     NIVRA_CHECK_TEXT(value, "Value is empty");
     NIVRA_CHECK_TEXT(location, "Location is empty");
@@ -79,7 +63,7 @@ void NIVRA_ELAB_INFO_CORE::keep_records(std::list<NIVRA_ASGN_TYPE>& records,
     if (list)
         list->clear();
     else
-        list = &assignments();
+        list = &nivra_made_on_first_use(m_asgn_list);
     for (NIVRA_ASGN_TYPE& record : records)
         record.location = nivra_copy_location(&location);
     list->splice(list->end(), records);
@@ -117,11 +101,12 @@ bool NIVRA_ELAB_INFO_CORE::register_instance_internal_option(const char* instanc
     NIVRA_CHECK(location);
     const std::unique_ptr<MSG_LOCATION_SCHEMA> consumed(location);
     NIVRA_CHECK(instance);
-    static const bool auto_fill_source =
-        cfg_is_on("nivra_auto_fill_source_for_instance_asgn_with_target", false);
 
     std::list<NIVRA_ASGN_TYPE> records;
-    if (!parse_internal_option(text, &records, location)) {
+    const bool parsed = parse_internal_option(text, &records, location);
+    static const bool auto_fill_source =
+        cfg_is_on("nivra_auto_fill_source_for_instance_asgn_with_target", false);
+    if (!parsed) {
         nivra_post_message(MSG_NIVRA::E::BAD_INST_VORLAN_ATTRIBUTE(text, instance), location);
         return false;
     }

@@ -26,18 +26,12 @@ bool sutil_may_clone_nets() {
 }
 
 NL_CLONE_INFO* NIVRA_ELAB_INFO_CORE::get_clone_info() {
-    auto* info = new NL_CLONE_INFO_CORE(
+    return new NL_CLONE_INFO_CORE(
         nullptr, m_string_table, m_msg_location_map, m_group_name_map.get(), m_asgn_list.get(),
         m_parser_only_asgn_list.get(), m_invalid_asgn_list.get(), m_additional_source_list.get(),
         m_default_value_list.get(), m_edif_rename_map.get(), &m_used_port_list,
         m_used_ordered_port_array, &m_port_entry_list, m_additional_dependency_list.get(),
         m_relevant_param_list.get());
-
-    // The record now owns the tables that the context only pointed to. Joining it keeps them alive
-    // here should the record go first.
-    static_cast<void>(m_unshared_asgn_list.release());
-    share_tables_of(*info);
-    return info;
 }
 
 void NIVRA_ELAB_INFO_CORE::set_clone_info(NL_CLONE_INFO* info) {
@@ -49,19 +43,23 @@ void NIVRA_ELAB_INFO_CORE::set_clone_info(NL_CLONE_INFO* info) {
         for (const PARAM_OPTION_SET* given : *parameters)
             register_relevant_parameter(given->name, given->value, given->type, given->flag, false);
 
-    if (info->m_asgn_list != m_asgn_list.get())
-        drop_assignments(m_asgn_list_exported && sutil_may_clone_nets());
-    share_tables_of(*info);
+    if (m_asgn_list && m_asgn_list.get() != info->m_asgn_list && sutil_may_clone_nets())
+        leave_exported_assignments_to_caller();
+
+    m_string_table = info->m_string_table;
+    m_msg_location_map = info->m_msg_location_map;
+    m_group_name_map = nivra_share(info->m_group_name_map);
+    m_asgn_list = nivra_share(info->m_asgn_list);
+    m_parser_only_asgn_list = nivra_share(info->m_parser_only_asgn_list);
+    m_invalid_asgn_list = nivra_share(info->m_invalid_asgn_list);
+    m_additional_source_list = nivra_share(info->m_additional_source_list);
+    m_default_value_list = nivra_share(info->m_default_value_list);
+    m_edif_rename_map = nivra_share(info->m_edif_rename_map);
 }
 
-void NIVRA_ELAB_INFO_CORE::share_tables_of(const NL_CLONE_INFO& info) {
-    m_string_table = info.m_string_table;
-    m_msg_location_map = info.m_msg_location_map;
-    m_group_name_map = nivra_share_or_borrow(info.m_group_name_map);
-    m_asgn_list = nivra_share_or_borrow(info.m_asgn_list);
-    m_parser_only_asgn_list = nivra_share_or_borrow(info.m_parser_only_asgn_list);
-    m_invalid_asgn_list = nivra_share_or_borrow(info.m_invalid_asgn_list);
-    m_additional_source_list = nivra_share_or_borrow(info.m_additional_source_list);
-    m_default_value_list = nivra_share_or_borrow(info.m_default_value_list);
-    m_edif_rename_map = nivra_share_or_borrow(info.m_edif_rename_map);
+void NIVRA_ELAB_INFO_CORE::leave_exported_assignments_to_caller() {
+    if (!m_asgn_list)
+        return;
+    if (const auto share = NIVRA_SHARED_ASSIGNMENTS::of(m_asgn_list.get()); share->caller_may_free)
+        share->set_owned(false);
 }

@@ -17,17 +17,6 @@
 
 namespace {
 
-struct RELEVANT_PARAM_LIST_DELETER {
-    void operator()(std::list<PARAM_OPTION_SET*>* list) const {
-        for (PARAM_OPTION_SET* record : *list) {
-            delete[] record->name;
-            delete[] record->value;
-            delete record;
-        }
-        delete list;
-    }
-};
-
 char* heap_copy(const char* text) {
     const std::size_t size = std::strlen(text) + 1;
     return static_cast<char*>(std::memcpy(new char[size], text, size));
@@ -38,11 +27,6 @@ void append_index(std::string& name, int index) {
 }
 
 } // namespace
-
-std::shared_ptr<std::list<PARAM_OPTION_SET*>> nivra_make_relevant_param_list() {
-    using LIST = std::list<PARAM_OPTION_SET*>;
-    return nivra_own<LIST, RELEVANT_PARAM_LIST_DELETER>(new LIST());
-}
 
 bool operator==(const NIVRA_GROUP_TYPE& a, const NIVRA_GROUP_TYPE& b) {
     const auto counted_end = [](const NIVRA_GROUP_TYPE& group) {

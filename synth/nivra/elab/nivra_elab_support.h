@@ -4,8 +4,6 @@
 #include "nivra_elaborate_info.h"
 #include "platform/message.h"
 
-#include <list>
-#include <memory>
 #include <string>
 
 /// Where every context builds names and literals. Empty between uses.
@@ -16,9 +14,6 @@ const char* nivra_intern_temp_buffer(NIVRA_STRING_TABLE* table);
 
 /// A new copy for an assignment record; null for null and for what is not a text location.
 MSG_TEXT_LOCATION_SCHEMA* nivra_copy_location(MSG_LOCATION_SCHEMA* location);
-
-/// An empty list that frees its records, and their texts, when it goes.
-std::shared_ptr<std::list<PARAM_OPTION_SET*>> nivra_make_relevant_param_list();
 
 /// Whether netlist cloning is on, as the configuration said when this was first asked.
 bool sutil_may_clone_nets();

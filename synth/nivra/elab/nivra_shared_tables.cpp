@@ -1,27 +1,33 @@
 #include "synth/nivra/elab/nivra_shared_tables.h"
 
-#include <unordered_map>
+#include "platform/message.h"
 
-namespace {
-
-std::unordered_map<void*, std::weak_ptr<void>>& owned_tables() {
-    // Never destroyed, since a host's static context or record may be the last thing to go.
-    static auto* const tables = new std::unordered_map<void*, std::weak_ptr<void>>();
-    return *tables;
+void NIVRA_DISPOSAL<std::list<PARAM_OPTION_SET*>>::dispose_of(
+    std::list<PARAM_OPTION_SET*>* list) const {
+    for (PARAM_OPTION_SET* record : *list) {
+        delete[] record->name;
+        delete[] record->value;
+        delete record;
+    }
+    delete list;
 }
 
-} // namespace
-
-std::shared_ptr<void> nivra_find_share(void* table) {
-    const auto entry = owned_tables().find(table);
-    return entry == owned_tables().end() ? nullptr : entry->second.lock();
+void NIVRA_DISPOSAL<std::list<NIVRA_ASGN_TYPE>>::dispose_of(
+    std::list<NIVRA_ASGN_TYPE>* list) const {
+    for (; !exported && list->size() > handed_out; list->pop_back())
+        delete list->back().location;
+    delete list;
 }
 
-std::shared_ptr<void> nivra_make_first_share(void* table, void (*destroy)(void*)) {
-    std::shared_ptr<void> share(table, [destroy](void* last) {
-        owned_tables().erase(last);
-        destroy(last);
-    });
-    owned_tables().emplace(table, share);
-    return share;
+std::shared_ptr<void> nivra_own_for_record(std::list<NIVRA_ASGN_TYPE>* list) {
+    if (!list)
+        return nullptr;
+    const auto share = NIVRA_SHARED_ASSIGNMENTS::of(list);
+    share->set_owned(true);
+    share->caller_may_free = false;
+    ++share->clone_records;
+    return {list, [share](const std::list<NIVRA_ASGN_TYPE>* held) {
+                --share->clone_records;
+                share->handed_out = held->size();
+            }};
 }
