@@ -5,6 +5,7 @@
 #include "platform/data_model_report.h"
 
 #include <algorithm>
+#include <new>
 #include <set>
 #include <string>
 
@@ -17,6 +18,9 @@ class DDM_OBSERVER;
 /// from this constructor to this destructor, so also while its derived class is being built and
 /// torn down. The library calls only `enabled`: whoever changes an object walks the registry and
 /// calls the other hooks.
+///
+/// A registry is never destroyed, so an observer may be destroyed at any point of the exit, even by
+/// a static that is older than the library.
 template <class T>
 class NIVRA_EXPORT DDM_OBSERVER_BASE {
 public:
@@ -60,11 +64,22 @@ public:
     static typename REGISTRY::iterator end();
 
 private:
+    /// A REGISTRY whose destructor does not run.
+    class LASTING_REGISTRY {
+    public:
+        LASTING_REGISTRY() { new (m_bytes) REGISTRY; }
+        REGISTRY& operator*() { return *std::launder(reinterpret_cast<REGISTRY*>(m_bytes)); }
+        REGISTRY* operator->() { return &**this; }
+
+    private:
+        alignas(REGISTRY) unsigned char m_bytes[sizeof(REGISTRY)] = {};
+    };
+
     DDM_OBSERVER<T>* as_entry();
 
     unsigned int m_priority = INTERNAL;
 
-    static REGISTRY s_observers;
+    static LASTING_REGISTRY s_observers;
     static bool s_enabled;
     static int s_disable_count;
 };
@@ -76,7 +91,7 @@ public:
 };
 
 template <class T>
-typename DDM_OBSERVER_BASE<T>::REGISTRY DDM_OBSERVER_BASE<T>::s_observers;
+typename DDM_OBSERVER_BASE<T>::LASTING_REGISTRY DDM_OBSERVER_BASE<T>::s_observers;
 
 template <class T>
 bool DDM_OBSERVER_BASE<T>::s_enabled = true;
@@ -94,16 +109,16 @@ DDM_OBSERVER_BASE<T>::DDM_OBSERVER_BASE(unsigned int priority) : m_priority(prio
         DDM_REPORT::detail::assert_at_line("priority != INTERNAL", __FILE__, REPORT_LINE,
                                            "Priority %d is reserved for internal DB observer",
                                            static_cast<int>(priority));
-    s_observers.insert(as_entry());
+    s_observers->insert(as_entry());
 }
 
 template <class T>
 DDM_OBSERVER_BASE<T>::~DDM_OBSERVER_BASE() {
     if (m_priority == INTERNAL)
         return;
-    const auto [first, last] = s_observers.equal_range(as_entry());
+    const auto [first, last] = s_observers->equal_range(as_entry());
     if (const auto entry = std::find(first, last, as_entry()); entry != last)
-        s_observers.erase(entry);
+        s_observers->erase(entry);
 }
 
 template <class T>
@@ -132,7 +147,7 @@ void DDM_OBSERVER_BASE<T>::set_enabled(bool on) {
     if (s_enabled == (s_disable_count == 0))
         return;
     s_enabled = !s_enabled;
-    for (DDM_OBSERVER_BASE* observer : s_observers)
+    for (DDM_OBSERVER_BASE* observer : *s_observers)
         observer->enabled(s_enabled);
 }
 
@@ -143,12 +158,12 @@ bool DDM_OBSERVER_BASE<T>::is_enabled() {
 
 template <class T>
 auto DDM_OBSERVER_BASE<T>::begin() -> typename REGISTRY::iterator {
-    return s_observers.begin();
+    return s_observers->begin();
 }
 
 template <class T>
 auto DDM_OBSERVER_BASE<T>::end() -> typename REGISTRY::iterator {
-    return s_observers.end();
+    return s_observers->end();
 }
 
 /// Applies the macro X to each type that has a registry in the library.
