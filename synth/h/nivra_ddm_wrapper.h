@@ -28,7 +28,8 @@ class scoped_connection;
 /// NIVRA_DDM_WRAPPER::m_Wrps; only the library changes it.
 ///
 /// A handle is mapped by its object in the database of the current flow, so one of the other form
-/// lies under null. Deleting any handle of an object unmaps that object.
+/// lies under null. Deleting any registered handle of an object unmaps that object; deleting a
+/// copy does not.
 class NIVRA_WRAPPERS {
 public:
     NIVRA_WRAPPERS();
@@ -55,6 +56,9 @@ public:
 ///
 /// The host selects the flow, sets the current design and calls `init`, before any handle is made.
 /// Handles are lent: each is good until any data-model database closes. Nothing here is locked.
+///
+/// A static that is older than the library may destroy what it owns at exit, such as a copy of a
+/// handle, but must not call this class then: its state is gone.
 class NIVRA_EXPORT NIVRA_DDM_WRAPPER {
 public:
     using TEXT_MAP = std::map<std::string, std::string>;
@@ -231,7 +235,8 @@ protected:
     static void register_sf_wrp(NIVRA_SRC_FILE* handle);
     static void register_ent_wrp(NIVRA_ENTITY* handle);
 
-    /// Both do nothing during a clean-up, or for a handle that is not registered.
+    /// Both do nothing during a clean-up or once the registry is gone. A handle that is not
+    /// registered leaves the registry as it is, but no registered entity handle keeps the file.
     static void unregister_sf_wrp(NIVRA_SRC_FILE* handle);
     static void unregister_ent_wrp(NIVRA_ENTITY* handle);
 

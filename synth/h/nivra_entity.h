@@ -12,7 +12,8 @@ class NIVRA_SRC_FILE;
 /// A design entity, whichever database holds it. The database's entity must outlive the handle.
 ///
 /// It is owned as a source-file handle is: by the handle registry (NIVRA_WRAPPERS) when built from
-/// a database entity, so build it with `new`; by whoever made it when a copy.
+/// a database entity, so build it with `new`; by whoever made it when a copy. The registry does not
+/// know a copy, so a copy must not use its file after a clean-up or that file handle's deletion.
 class NIVRA_EXPORT NIVRA_ENTITY {
 public:
     virtual ~NIVRA_ENTITY();
@@ -28,7 +29,8 @@ public:
     virtual std::string get_library() = 0;
 
     /// Null while the entity has no file. Unless one was set, the first answer is a new handle,
-    /// even of a file that has one; it is kept, so it must live as long as this handle is used.
+    /// even of a file that has one; it is kept until it is deleted, and the next answer is a new
+    /// one.
     virtual NIVRA_SRC_FILE* get_file() = 0;
     virtual HDB_DESIGN_UNIT::TYPE get_type() = 0;
 
@@ -50,6 +52,9 @@ protected:
     NIVRA_ENTITY& operator=(const NIVRA_ENTITY&) = default;
 
     NIVRA_SRC_FILE* m_src_file = nullptr;
+
+private:
+    friend class NIVRA_DDM_WRAPPER;
 };
 
 /// An entity of the hierarchy database.

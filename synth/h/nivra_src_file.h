@@ -15,7 +15,8 @@ class GTN_SOURCE_FILE;
 ///
 /// A handle built from a database file belongs to the handle registry (NIVRA_WRAPPERS), which
 /// deletes it when any data-model database closes, so build it with `new`. A caller may delete it
-/// earlier, unless an entity handle has it as its file. A copy belongs to whoever made it.
+/// earlier. A copy belongs to whoever made it. Destroying either costs a walk over the registered
+/// entity handles, so that none keeps it as its file.
 ///
 /// Flags are given by their bit numbers, 0 to 31: see HDB_SOURCE_FILE::FLAG_ENUM.
 class NIVRA_EXPORT NIVRA_SRC_FILE {

@@ -11,14 +11,18 @@ namespace {
 
 std::shared_ptr<void> owner;
 
-void make_observer_and_exit() {
+void make_and_exit(const char* maker) {
     void* module = dlopen(OBSERVER_MODULE, RTLD_NOW | RTLD_LOCAL);
-    reinterpret_cast<void (*)(std::shared_ptr<void>&)>(dlsym(module, "make_observer"))(owner);
+    reinterpret_cast<void (*)(std::shared_ptr<void>&)>(dlsym(module, maker))(owner);
     std::exit(owner ? EXIT_SUCCESS : EXIT_FAILURE);
 }
 
 TEST(ObserversDeathTest, OneMayOutliveTheStaticsOfTheLibrary) {
-    EXPECT_EXIT(make_observer_and_exit(), testing::ExitedWithCode(EXIT_SUCCESS), "");
+    EXPECT_EXIT(make_and_exit("make_observer"), testing::ExitedWithCode(EXIT_SUCCESS), "");
+}
+
+TEST(RegistryDeathTest, ACopyOfAHandleMayOutliveIt) {
+    EXPECT_EXIT(make_and_exit("make_handle_copies"), testing::ExitedWithCode(EXIT_SUCCESS), "");
 }
 
 } // namespace

@@ -125,6 +125,24 @@ TEST_P(EitherFlow, AnEntityHandleKeepsOneHandleOfItsFile) {
     EXPECT_EQ(registry.m_sf_wrps.count(own), 1U);
 }
 
+TEST_P(EitherFlow, NoEntityHandleKeepsAFileHandleThatWasDeleted) {
+    void* file = add_file("/a.design");
+    add_entity("alu", file);
+    add_entity("other", add_file("/b.design"));
+    const auto listed = WRAPPER::get_all_entities(&ns, false);
+    NIVRA_SRC_FILE* unrelated = listed.at(1)->get_file();
+    NIVRA_ENTITY* sharing = entity_handle(add_entity("sharing"));
+    sharing->set_source_file(listed.at(0)->get_file());
+
+    delete WRAPPER::source_file_exists(&ns, "/a.design", nullptr);
+    for (NIVRA_ENTITY* entity : {listed.at(0), sharing}) {
+        NIVRA_SRC_FILE* renewed = entity->get_file();
+        ASSERT_EQ(registry.m_sf_wrps.count(renewed), 1U);
+        EXPECT_EQ(object_of(renewed), file);
+    }
+    EXPECT_EQ(listed.at(1)->get_file(), unrelated);
+}
+
 TEST_F(Design, TheElaboratorLiesInTheHierarchyEntityOrInTheDataModelHandle) {
     int own = 0;
     int given = 0;

@@ -110,6 +110,17 @@ TEST_F(Design, CleanUpDeletesFilesBeforeEntities) {
     EXPECT_THAT(registry.m_base_ent_wrps, IsEmpty());
 }
 
+TEST_F(Design, ACleanUpThatTheReportInterruptsChangesNothing) {
+    struct FAILING_REPORT : DEBUG_COLLECTOR {
+        void write(const MSG_RECORD& /*record*/) override { throw std::bad_alloc(); }
+    } report;
+    NIVRA_ENTITY* handle = new NIVRA_HDB_ENTITY(ns.add_entity("a", "", {}));
+    EXPECT_THROW(WRAPPER::cleanup_wrappers(), std::bad_alloc);
+    ASSERT_FALSE(WRAPPER::m_cleanup_mode);
+    delete handle;
+    EXPECT_THAT(registry.m_ent_wrps, IsEmpty());
+}
+
 // The counters and connections last as long as the process, so this needs one of its own.
 TEST(RegistryDeathTest, ClosingAnyDataModelCleansUpOncePerInit) {
     const auto run = [] {

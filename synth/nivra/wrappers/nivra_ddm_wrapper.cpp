@@ -23,6 +23,13 @@ const struct NETLIST_WRITER_SET_UP {
     NETLIST_WRITER_SET_UP() { CDB_SNAW::read_configuration(); }
 } netlist_writer_set_up;
 
+/// A static of the host that is older than the library destroys its handles after the registry.
+bool registry_is_gone = false;
+
+bool registry_follows_deletions() {
+    return !NIVRA_DDM_WRAPPER::m_cleanup_mode && !registry_is_gone;
+}
+
 template <class HANDLE>
 using HANDLE_MAP = std::unordered_map<void*, HANDLE*>;
 
@@ -51,14 +58,20 @@ template <class HANDLE>
 void register_handle(HANDLE* handle, std::unordered_set<HANDLE*>& owned, HANDLE_MAP<HANDLE>& map,
                      std::uint32_t& count) {
     owned.insert(handle);
+    try {
+        map[key_of(handle, NIVRA_DDM_WRAPPER::is_ddm_flow())] = handle;
+    } catch (...) {
+        // The handle's constructor fails, so no destructor will take it out.
+        owned.erase(handle);
+        throw;
+    }
     ++count;
-    map[key_of(handle, NIVRA_DDM_WRAPPER::is_ddm_flow())] = handle;
 }
 
 template <class HANDLE>
 void unregister_handle(HANDLE* handle, std::unordered_set<HANDLE*>& owned,
                        HANDLE_MAP<HANDLE>& map) {
-    if (NIVRA_DDM_WRAPPER::m_cleanup_mode || owned.erase(handle) == 0)
+    if (!registry_follows_deletions() || owned.erase(handle) == 0)
         return;
     map.erase(key_of(handle, NIVRA_DDM_WRAPPER::is_ddm_flow()));
     // It may have been registered in the other flow.
@@ -80,15 +93,17 @@ NIVRA_WRAPPERS::NIVRA_WRAPPERS() {
 
 NIVRA_WRAPPERS::~NIVRA_WRAPPERS() {
     cleanup();
+    registry_is_gone = true;
 }
 
 void NIVRA_WRAPPERS::cleanup() {
-    NIVRA_DDM_WRAPPER::m_cleanup_mode = true;
     if (m_sf_wrp_count != 0 || m_ent_wrp_count != 0)
         msg_vdebug(MSG_D_NORMAL,
                    "Deleting NIVRA_WRAPPERS: NIVRA_SOURCE_FILE: total used %d, current %zu. "
                    "NIVRA_ENTITY: total used %d, current %zu",
                    m_sf_wrp_count, m_sf_wrps.size(), m_ent_wrp_count, m_ent_wrps.size());
+    // Only now, since the host's report may throw.
+    NIVRA_DDM_WRAPPER::m_cleanup_mode = true;
     delete_handles(m_sf_wrps);
     delete_handles(m_ent_wrps);
     m_base_sf_wrps.clear();
@@ -114,6 +129,10 @@ void NIVRA_DDM_WRAPPER::register_ent_wrp(NIVRA_ENTITY* handle) {
 
 void NIVRA_DDM_WRAPPER::unregister_sf_wrp(NIVRA_SRC_FILE* handle) {
     unregister_handle(handle, m_Wrps.m_sf_wrps, m_Wrps.m_base_sf_wrps);
+    if (registry_follows_deletions())
+        for (NIVRA_ENTITY* entity : m_Wrps.m_ent_wrps)
+            if (entity->m_src_file == handle)
+                entity->m_src_file = nullptr;
 }
 
 void NIVRA_DDM_WRAPPER::unregister_ent_wrp(NIVRA_ENTITY* handle) {
