@@ -54,9 +54,10 @@ protected:
 /// The record that owns its seven tables, which therefore come from `new`.
 ///
 /// It owns them jointly with every other record and context that names the same table, and the last
-/// of these to go frees it, so they can be destroyed in any order. An owned field that is null may
-/// be filled in; one that is set is not changed. The locations in the assignment list are not
-/// freed: see NIVRA_ASGN_TYPE.
+/// of these to go frees it, so they can be destroyed in any order. An owned field that is set is
+/// not changed. One that is null may be filled in, but only with a new table that nothing else
+/// names, which is then passed on only with the record. The locations in the assignment list are
+/// not freed: see NIVRA_ASGN_TYPE.
 ///
 /// Everything else is borrowed, but a rename map, dependency list or relevant-parameter list that a
 /// context made stays alive as long as the record does.
@@ -79,6 +80,8 @@ public:
     NL_CLONE_INFO* clone() override;
 
 private:
+    friend class NIVRA_ELAB_INFO_CORE;
+
     NL_CLONE_INFO_CORE(const NL_CLONE_INFO_CORE&) = default;
 
     /// Takes a share in what the owned fields name now: the caller may have filled one in.

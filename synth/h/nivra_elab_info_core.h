@@ -21,13 +21,14 @@
 ///   group map, the default-value list and any lists that a plain NL_CLONE_INFO installed, so these
 ///   must then come from `new`.
 /// - What the context makes, it frees when it is destroyed or set up again. A pointer from one of
-///   its getters is good until then.
+///   its getters is good until then, or until a record is installed.
 /// - A table that a clone record names is shared with it, and freed by whichever goes last.
 /// - What `export_additional_source` and `release_curr_comp_schema` return is the caller's, and
 ///   `export_assignment` has a rule of its own.
 ///
 /// Netlist cloning is on unless the switches "duvik_clone_netlists" and
-/// "zis_clone_generic_netlists" are both set off. They are read once in a process.
+/// "zis_clone_generic_netlists" are both set off. They are read once in a process: when the first
+/// context is destroyed, or before that if a record displaces an exported list.
 class NIVRA_EXPORT NIVRA_ELAB_INFO_CORE : public NIVRA_ELABORATE_INFO {
 public:
     /// How names are matched against the parameters of the netlist component. With neither flag
@@ -88,9 +89,13 @@ public:
     /// The assignment list, null until the first registration. The context goes on using it, and
     /// the locations in it are the caller's from now on (see NIVRA_ASGN_TYPE).
     ///
-    /// With cloning off, the context frees the list. With cloning on, it is the caller's to delete
-    /// once no context uses it; unless a clone record holds it now or is made of it later, or the
-    /// context is set up again, which frees it.
+    /// With cloning off, the library frees the list. With cloning on, it is the caller's to delete
+    /// once every context that names it is destroyed or has installed another record. But the
+    /// library frees it if a clone record holds it now or is made of it later, and also after a
+    /// second set-up of any of those contexts.
+    ///
+    /// All contexts that installed one record export the same locations: free them once, not for
+    /// each instance.
     std::list<NIVRA_ASGN_TYPE>* export_assignment();
 
     /// The additional sources as a list of the caller's own, or null; the context forgets them.
@@ -208,11 +213,17 @@ public:
     CMP_FACADE* get_facade() override { return m_facade; }
 
     /// An NL_CLONE_INFO_CORE that shares the tables which exist now.
+    ///
+    /// The locations in its assignment list are the caller's, and deleting the record without
+    /// freeing them leaks them. Free them once, when the last context that installed it is done.
     NL_CLONE_INFO* get_clone_info() override;
 
     /// Registers the record's relevant parameters here, unless they are this context's own, and
     /// takes over its string table, its three maps and its assignment, parser-only, invalid,
     /// additional-source and default-value lists, null ones too. A null record changes nothing.
+    ///
+    /// A group map or default-value list that this displaces stays the caller's, unless a record
+    /// was made of it.
     void set_clone_info(NL_CLONE_INFO* info) override;
 
 private:
@@ -222,11 +233,8 @@ private:
     const char* intern(const char* text) const;
     const char* intern_unless_null(const char* text) const;
 
-    /// For a list that the context is about to let go of, with cloning on: see export_assignment.
-    void leave_exported_assignments_to_caller();
-
     /// Gives each record a copy of `location` and moves it to `list`, or for null to the context's.
-    void keep_records(std::list<NIVRA_ASGN_TYPE>& records, MSG_LOCATION_SCHEMA& location,
+    void keep_records(std::list<NIVRA_ASGN_TYPE> records, MSG_LOCATION_SCHEMA* location,
                       std::list<NIVRA_ASGN_TYPE>* list);
 
     /// The value that the netlist component gives, and the option that may replace it.

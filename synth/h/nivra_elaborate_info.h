@@ -112,7 +112,7 @@ public:
     /// With `type_out` the result is the raw value and `*type_out` its type, or
     /// ACF_PARAMETER_UNKNOWN without a value. With a null `type_out` it is a typed literal, such as
     /// `H"FF"`. `position` counts from 0, and -1 is none. Only a lookup by position in the
-    /// hierarchy database can do without `name`.
+    /// hierarchy database can do without `name`. In both databases it may point into `*found_name`.
     ///
     /// The data model differs: `*found_name`, if given, receives the name that matched; a type can
     /// be reported without a value; and a built-in value has no type, so ACF_VARIABLE_NONE.
@@ -266,7 +266,8 @@ public:
     virtual void set_flow_state(int state) = 0;
     virtual int get_flow_state() const = 0;
 
-    /// A new record of what was registered, for a clone of the netlist. The caller deletes it.
+    /// A new record of what was registered, for a clone of the netlist. The caller deletes it, and
+    /// before that the locations in its assignment list: once, however many contexts installed it.
     virtual NL_CLONE_INFO* get_clone_info() { return nullptr; }
 
     /// Goes on with the record's tables in place of the context's own. The caller keeps the record.

@@ -63,7 +63,8 @@ TEST_F(Cloning, ARecordOutlivesItsContextAndHandsItsTablesOn) {
     const RECORD record(giver->get_clone_info());
     giver.reset();
 
-    context.initialize(nullptr, u1, nullptr, &locations, nullptr, nullptr, nullptr, nullptr,
+    NIVRA_MSG_LOCATION_MAP displaced;
+    context.initialize(nullptr, u1, nullptr, &displaced, nullptr, nullptr, nullptr, nullptr,
                        nullptr, nullptr);
     context.register_additional_dependency("kept.include");
     context.set_clone_info(record.get());
@@ -139,6 +140,16 @@ TEST_F(Cloning, AListThatTheCallerPutIntoARecordIsSharedLikeAnyOther) {
     }
 }
 
+TEST_F(Cloning, ARecordSharesAFieldThatWasFilledInLateOnceItIsInstalled) {
+    const RECORD record(empty_context()->get_clone_info());
+    record->m_additional_source_list = new std::list<std::string>{"late.design"};
+    CONTEXT taker = empty_context();
+    taker->set_clone_info(record.get());
+    delete taker->get_clone_info();
+    taker.reset();
+    EXPECT_THAT(*record->m_additional_source_list, ElementsAre("late.design"));
+}
+
 TEST_F(Cloning, AnExportIsTheCallersToFreeOnlyWithoutARecord) {
     for (const std::string calls : {"ex", "rex", "erx", "erdx", "redx", "rdex"}) {
         SCOPED_TRACE(calls);
@@ -155,6 +166,25 @@ TEST_F(Cloning, AnExportIsTheCallersToFreeOnlyWithoutARecord) {
                 record.reset(call == 'r' ? giver->get_clone_info() : nullptr);
         }
         if (calls == "ex" || calls == "rdex") {
+            EXPECT_EQ(std::unique_ptr<RECORDS>(exported)->size(), 1u);
+        }
+    }
+}
+
+TEST_F(Cloning, AnExportThatTwoContextsNameIsTheCallersUnlessEitherIsSetUpAgain) {
+    // A context is destroyed (a, b) or set up again (A, B).
+    for (const std::string calls : {"ab", "ba", "Ab", "bA", "aB", "Ba"}) {
+        SCOPED_TRACE(calls);
+        CONTEXT a = empty_context(), b = empty_context();
+        a->register_assignment("q", ACF_KEEP_NODE, "ON", nullptr);
+        b->set_clone_info(RECORD(a->get_clone_info()).get());
+        RECORDS* exported = a->export_assignment();
+        for (const char call : calls) {
+            EXPECT_EQ(exported->size(), 1u);
+            CONTEXT& called = call == 'a' || call == 'A' ? a : b;
+            call == 'a' || call == 'b' ? called.reset() : set_up(*called);
+        }
+        if (calls == "ab" || calls == "ba") {
             EXPECT_EQ(std::unique_ptr<RECORDS>(exported)->size(), 1u);
         }
     }
@@ -237,18 +267,18 @@ TEST_F(Cloning, AnExportedListOutlivesTheContextExactlyWhenCloningIsOn) {
                 HOST::set_configuration("duvik_clone_netlists", c.duvik);
             if (c.generic)
                 HOST::set_configuration("zis_clone_generic_netlists", c.generic);
-            for (int round = 0; round < 2; ++round) {
-                CONTEXT giver = empty_context();
-                giver->register_assignment("q", ACF_KEEP_NODE, "ON", &here);
-                RECORDS* exported = giver->export_assignment();
-                const std::unique_ptr<MSG_TEXT_LOCATION_SCHEMA> taken(exported->front().location);
-                giver.reset();
-                if (c.cloning) {
-                    EXPECT_EQ(describe(*std::unique_ptr<RECORDS>(exported)), "KEEP_NODE=ON to:q");
-                }
-                // Too late to count.
-                HOST::set_switch("duvik_clone_netlists", !c.cloning);
-                HOST::set_switch("zis_clone_generic_netlists", !c.cloning);
+            empty_context().reset();
+            // Too late to count, now that a context has been destroyed.
+            HOST::set_switch("duvik_clone_netlists", !c.cloning);
+            HOST::set_switch("zis_clone_generic_netlists", !c.cloning);
+
+            CONTEXT giver = empty_context();
+            giver->register_assignment("q", ACF_KEEP_NODE, "ON", &here);
+            RECORDS* exported = giver->export_assignment();
+            const std::unique_ptr<MSG_TEXT_LOCATION_SCHEMA> taken(exported->front().location);
+            giver.reset();
+            if (c.cloning) {
+                EXPECT_EQ(describe(*std::unique_ptr<RECORDS>(exported)), "KEEP_NODE=ON to:q");
             }
         };
         EXPECT_PASSES_IN_A_NEW_PROCESS(check);

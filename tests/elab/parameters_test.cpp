@@ -251,6 +251,14 @@ TEST_F(DataModelParameters, AModuleIsAskedByNameThenByPositionThenForABuiltIn) {
     EXPECT_EQ(found_name, "FIRST");
 }
 
+TEST_F(DataModelParameters, TheNameMayLieInTheTextThatReceivesTheFoundOne) {
+    module->m_ordered_parameters = {{"A_NAME_TOO_LONG_FOR_THE_OLD_BLOCK", std::nullopt, TEXT}};
+    set_up_module(2, module);
+    found_name = "ENABLE_CLK_LATENCY";
+    EXPECT_EQ(look_up(found_name.c_str(), 0), "OFF/533");
+    EXPECT_EQ(found_name, "ENABLE_CLK_LATENCY");
+}
+
 TEST_F(DataModelParameters, NeedANameAndAModule) {
     const std::string unsupported =
         "Positional arguments are not supported. Position 3, DDM module ";

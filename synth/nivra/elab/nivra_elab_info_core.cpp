@@ -33,8 +33,8 @@ NIVRA_ELAB_INFO_CORE::NIVRA_ELAB_INFO_CORE() {
 }
 
 NIVRA_ELAB_INFO_CORE::~NIVRA_ELAB_INFO_CORE() {
-    if (sutil_may_clone_nets())
-        leave_exported_assignments_to_caller();
+    // The first destruction fixes the switches, whether or not it frees a list.
+    sutil_may_clone_nets();
 }
 
 void NIVRA_ELAB_INFO_CORE::initialize_common(NIVRA_ENTITY* entity,
@@ -55,6 +55,8 @@ void NIVRA_ELAB_INFO_CORE::initialize_common(NIVRA_ENTITY* entity,
     m_successful = false;
     m_mode_flags = 0;
 
+    if (m_asgn_list)
+        NIVRA_SHARED_ASSIGNMENTS::of(m_asgn_list.get())->caller_may_free = false;
     m_asgn_list.reset();
     m_parser_only_asgn_list.reset();
     m_edif_rename_map.reset();

@@ -26,23 +26,21 @@ std::list<NIVRA_ASGN_TYPE>* NIVRA_ELAB_INFO_CORE::export_assignment() {
 
 void NIVRA_ELAB_INFO_CORE::register_assignment(const char* target, ACF_VARIABLE_TYPE_ENUM variable,
                                                const char* value, MSG_LOCATION_SCHEMA* location) {
-    std::list<NIVRA_ASGN_TYPE>& list = nivra_made_on_first_use(m_asgn_list);
+    nivra_made_on_first_use(m_asgn_list);
     NIVRA_CHECK_TEXT(target, "Name is empty");
     NIVRA_CHECK_TEXT(variable != ACF_VARIABLE_NONE, "Assignment is empty");
     NIVRA_CHECK_TEXT(value, "Value is empty");
-    list.push_back(
-        {nullptr, nullptr, intern(target), variable, intern(value), nivra_copy_location(location)});
+    keep_records({{nullptr, nullptr, intern(target), variable, intern(value)}}, location, nullptr);
 }
 
 void NIVRA_ELAB_INFO_CORE::register_entity_assignment(ACF_VARIABLE_TYPE_ENUM variable,
                                                       const char* value,
                                                       MSG_LOCATION_SCHEMA* location) {
-    std::list<NIVRA_ASGN_TYPE>& list = nivra_made_on_first_use(m_asgn_list);
+    nivra_made_on_first_use(m_asgn_list);
     NIVRA_CHECK_TEXT(variable != ACF_VARIABLE_NONE, "Assignment is empty");
     NIVRA_CHECK_TEXT(value, "Value is empty");
     NIVRA_CHECK_TEXT(location, "Location is empty");
-    list.push_back(
-        {nullptr, nullptr, nullptr, variable, intern(value), nivra_copy_location(location)});
+    keep_records({{nullptr, nullptr, nullptr, variable, intern(value)}}, location, nullptr);
 }
 
 bool NIVRA_ELAB_INFO_CORE::parse_internal_option(const char* text, std::list<NIVRA_ASGN_TYPE>* list,
@@ -57,15 +55,21 @@ bool NIVRA_ELAB_INFO_CORE::parse_internal_option(const char* text, std::list<NIV
     return parsed;
 }
 
-void NIVRA_ELAB_INFO_CORE::keep_records(std::list<NIVRA_ASGN_TYPE>& records,
-                                        MSG_LOCATION_SCHEMA& location,
+void NIVRA_ELAB_INFO_CORE::keep_records(std::list<NIVRA_ASGN_TYPE> records,
+                                        MSG_LOCATION_SCHEMA* location,
                                         std::list<NIVRA_ASGN_TYPE>* list) {
     if (list)
         list->clear();
     else
         list = &nivra_made_on_first_use(m_asgn_list);
-    for (NIVRA_ASGN_TYPE& record : records)
-        record.location = nivra_copy_location(&location);
+    try {
+        for (NIVRA_ASGN_TYPE& record : records)
+            record.location = nivra_copy_location(location);
+    } catch (...) {
+        for (const NIVRA_ASGN_TYPE& record : records)
+            delete record.location;
+        throw;
+    }
     list->splice(list->end(), records);
 }
 
@@ -91,7 +95,7 @@ bool NIVRA_ELAB_INFO_CORE::register_entity_internal_option(const char* text,
             ++record;
         }
     }
-    keep_records(records, *location, list);
+    keep_records(std::move(records), location, list);
     return ok;
 }
 
@@ -130,6 +134,6 @@ bool NIVRA_ELAB_INFO_CORE::register_instance_internal_option(const char* instanc
                        record.target);
         }
     }
-    keep_records(records, *location, list);
+    keep_records(std::move(records), location, list);
     return ok;
 }

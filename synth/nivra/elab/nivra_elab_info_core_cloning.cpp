@@ -37,14 +37,13 @@ NL_CLONE_INFO* NIVRA_ELAB_INFO_CORE::get_clone_info() {
 void NIVRA_ELAB_INFO_CORE::set_clone_info(NL_CLONE_INFO* info) {
     if (!info)
         return;
+    if (auto* owner = dynamic_cast<NL_CLONE_INFO_CORE*>(info))
+        owner->own_tables();
 
     const std::list<PARAM_OPTION_SET*>* parameters = info->m_relevant_param_list;
     if (parameters && parameters != m_relevant_param_list.get())
         for (const PARAM_OPTION_SET* given : *parameters)
             register_relevant_parameter(given->name, given->value, given->type, given->flag, false);
-
-    if (m_asgn_list && m_asgn_list.get() != info->m_asgn_list && sutil_may_clone_nets())
-        leave_exported_assignments_to_caller();
 
     m_string_table = info->m_string_table;
     m_msg_location_map = info->m_msg_location_map;
@@ -55,11 +54,4 @@ void NIVRA_ELAB_INFO_CORE::set_clone_info(NL_CLONE_INFO* info) {
     m_additional_source_list = nivra_share(info->m_additional_source_list);
     m_default_value_list = nivra_share(info->m_default_value_list);
     m_edif_rename_map = nivra_share(info->m_edif_rename_map);
-}
-
-void NIVRA_ELAB_INFO_CORE::leave_exported_assignments_to_caller() {
-    if (!m_asgn_list)
-        return;
-    if (const auto share = NIVRA_SHARED_ASSIGNMENTS::of(m_asgn_list.get()); share->caller_may_free)
-        share->set_owned(false);
 }

@@ -168,6 +168,9 @@ const char* NIVRA_ELAB_INFO_CORE::get_parameter_value_ddm(const char* name, int 
                                "Positional arguments are not supported. Position %d, DDM module %s",
                                position, module_name.c_str())
                                .c_str());
+    // The name may lie in `*found_name`, which the queries replace.
+    const std::string own_name = name;
+    name = own_name.c_str();
 
     if (get_is_top_entity()) {
         const auto global =

@@ -26,13 +26,14 @@ struct NIVRA_DISPOSAL<std::list<PARAM_OPTION_SET*>> {
 
 template <>
 struct NIVRA_DISPOSAL<std::list<NIVRA_ASGN_TYPE>> {
-    /// Frees the locations that were never handed out too.
+    /// Frees the locations that were never handed out too. With cloning on, a list that the caller
+    /// may free is left alone.
     void dispose_of(std::list<NIVRA_ASGN_TYPE>* list) const;
 
     int clone_records = 0;        ///< How many hold the list now.
     std::size_t handed_out = 0;   ///< The length of the list when the last of them went.
     bool exported = false;        ///< Every location is the caller's, those still to come included.
-    bool caller_may_free = false; ///< It was exported, and no record has held it since.
+    bool caller_may_free = false; ///< Exported, and no record or second set-up took it since.
 };
 
 /// What all holders of one table share.
@@ -58,8 +59,8 @@ public:
             this->dispose_of(m_table);
     }
 
-    /// Whether the last share frees the table.
-    void set_owned(bool owned) { m_owned = owned; }
+    /// From now on the last share disposes of the table.
+    void set_owned() { m_owned = true; }
 
 private:
     static auto& by_address() {
@@ -86,7 +87,7 @@ template <class TABLE>
 std::shared_ptr<TABLE> nivra_own(TABLE* table) {
     std::shared_ptr<TABLE> share = nivra_share(table);
     if (table)
-        NIVRA_SHARED_TABLE<TABLE>::of(table)->set_owned(true);
+        NIVRA_SHARED_TABLE<TABLE>::of(table)->set_owned();
     return share;
 }
 
@@ -96,7 +97,10 @@ std::shared_ptr<void> nivra_own_for_record(std::list<NIVRA_ASGN_TYPE>* list);
 /// The table, made first if there is none.
 template <class TABLE>
 TABLE& nivra_made_on_first_use(std::shared_ptr<TABLE>& table) {
-    if (!table)
-        table = nivra_own(new TABLE());
+    if (!table) {
+        auto made = std::make_unique<TABLE>();
+        table = nivra_own(made.get());
+        static_cast<void>(made.release());
+    }
     return *table;
 }
