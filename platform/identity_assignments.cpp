@@ -125,7 +125,11 @@ GTN_CONSTRAINT_STMT* GTN_ASGN_MANAGER::create_source_assignment(
     DDM_MODULE* module, const char* source, const char* target, ACF_VARIABLE_TYPE_ENUM variable,
     const char* value, const std::string& file_name, unsigned int line) {
     const PLACE place{gtn_get_owner_name(*module).c_str(), source, target};
-    return create_assignment(module->get_db(), place, variable, value, file_name, line);
+    GTN_CONSTRAINT_STMT* statement =
+        create_assignment(module->get_db(), place, variable, value, file_name, line);
+    if (statement)
+        statement->set_module(module);
+    return statement;
 }
 
 GTN_CONSTRAINT_STMT* GTN_ASGN_MANAGER::create_instance_assignment(DDM_DB* db, const char* source,

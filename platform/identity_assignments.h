@@ -88,8 +88,9 @@ public:
     /// Empties the cache of every database.
     void clear() { ++m_generation; }
 
-    /// Both make a statement, the first with the module as its owner. `source` and `target` may be
-    /// null. Null without a database, or for a setting that the catalogue does not know.
+    /// Both make a statement, the first on the module, which gives it its owner. `source` and
+    /// `target` may be null. Null without a database, or for a setting that the catalogue does not
+    /// know.
     GTN_CONSTRAINT_STMT* create_source_assignment(DDM_MODULE* module, const char* source,
                                                   const char* target,
                                                   ACF_VARIABLE_TYPE_ENUM variable,

@@ -6,11 +6,17 @@
 namespace {
 
 bool reaches(const GTN_CONSTRAINT_STMT& statement, const DDM_INSTANCE& instance) {
-    if (const auto owner = statement.get_arg(GTN::OWNER_ARG))
-        return (*owner)->get_value_as_string() == gtn_get_owner_name(*instance.get_module());
-    if (const auto target = statement.get_arg(GTN::TARGET_ARG))
-        return (*target)->get_value_as_string() == instance.get_name();
-    return true;
+    const DDM_MODULE& module = *instance.get_module();
+    if (statement.get_module())
+        return statement.get_module() == &module;
+
+    const auto admits = [&](const char* argument, const std::string& name) {
+        const auto given = statement.get_arg(argument);
+        return !given || (*given)->get_value_as_string() == name;
+    };
+    const bool has_owner = statement.get_arg(GTN::OWNER_ARG).has_value();
+    return admits(GTN::OWNER_ARG, gtn_get_owner_name(module)) &&
+           admits(GTN::TARGET_ARG, has_owner ? module.get_name() : instance.get_name());
 }
 
 } // namespace

@@ -44,8 +44,13 @@ public:
     /// The command, then the name and value of each argument, parted by blanks.
     std::string to_string() const;
 
+    /// The module that it was made on, or null. Names do not tell modules of two libraries apart.
+    const DDM_MODULE* get_module() const { return m_module; }
+    void set_module(const DDM_MODULE* module) { m_module = module; }
+
 private:
     HDB_GEN_ENUM_FLAG<FLAG_ENUM, unsigned int> m_flags;
+    const DDM_MODULE* m_module = nullptr;
 };
 
 class PLATFORM_EXPORT GTN_CONSTRAINT_STMT_MANAGER {
@@ -60,8 +65,9 @@ public:
 /// The name under which a module's assignments are kept: its entity's, or without one its own.
 PLATFORM_EXPORT const std::string& gtn_get_owner_name(const DDM_MODULE& module);
 
-/// Puts each statement in force on the unfolded instances that it reaches: with an owner, those of
-/// the owner's modules; else with a target, those of that name; else all.
+/// Puts each statement in force on the unfolded instances that it reaches: if it was made on a
+/// module, those of that module; else with an owner, those of the owner's modules, of which a
+/// target names one; else with a target, those of that name; else all.
 PLATFORM_EXPORT void
 gtn_apply_constraint_stmts_on_hierarchy_tree(DDM_DB& db,
                                              gsl::span<GTN_CONSTRAINT_STMT*> statements);

@@ -124,6 +124,22 @@ TEST_F(Writers, ADataModelAssignmentReachesEveryOccurrenceOfItsTarget) {
     EXPECT_EQ(WRAPPER::get_global_int_assignment(ACF_LOAD_LIMIT, 0, {}), 0);
 }
 
+TEST_F(Writers, AnAssignmentOnAModuleReachesNoOtherModule) {
+    CDB_SNAW::m_using_ddm = true;
+    DDM_MODULE* board = db->add_module("board");
+    board->add_instance("wide", db->add_module("core_16", core->get_entity()));
+    board->add_instance("namesake",
+                        db->add_module("core_8", db->m_entities.add<GTN_ENTITY>("core", "cells")));
+    db->unfold(board);
+    create(core, true);
+    EXPECT_THAT(reached(), ElementsAre("top/left", "top/right"));
+
+    WRAPPER::enable_ddm_flow(true);
+    WRAPPER::add_global_string_assignment_with_arguments(
+        ACF_LOAD_LIMIT, "8", {{"-owner", "core"}, {"-to", "core_16"}}, false, true);
+    EXPECT_THAT(reached(), ElementsAre("board/wide"));
+}
+
 TEST_F(Writers, AHierarchyAssignmentIsKeptByTheRootAndAppliedToItsTarget) {
     const auto in_force = [&] { return iname->find_single_option(ACF_LOAD_LIMIT, ""); };
     create(iname, false, "4");
