@@ -11,11 +11,23 @@ namespace {
 constexpr struct {
     std::string_view opening;
     ACF_VARIABLE_TYPE_ENUM type;
+    ACF_VARIABLE_TYPE_ENUM type_with_sign = type;
 } LITERALS[] = {
-    {"B\"", ACF_PARAMETER_UNSIGNED_BIN}, {"SB\"", ACF_PARAMETER_SIGNED_BIN},
-    {"O\"", ACF_PARAMETER_UNSIGNED_OCT}, {"SO\"", ACF_PARAMETER_SIGNED_OCT},
-    {"H\"", ACF_PARAMETER_UNSIGNED_HEX}, {"SH\"", ACF_PARAMETER_SIGNED_HEX},
+    {"B\"", ACF_PARAMETER_UNSIGNED_BIN},
+    {"SB\"", ACF_PARAMETER_SIGNED_BIN},
+    {"O\"", ACF_PARAMETER_UNSIGNED_OCT},
+    {"SO\"", ACF_PARAMETER_SIGNED_OCT},
+    {"H\"", ACF_PARAMETER_UNSIGNED_HEX},
+    {"SH\"", ACF_PARAMETER_SIGNED_HEX},
+    {"D\"", ACF_PARAMETER_UNSIGNED_DEC, ACF_PARAMETER_SIGNED_DEC},
+    {"F\"", ACF_PARAMETER_UNSIGNED_REAL, ACF_PARAMETER_SIGNED_REAL},
+    {"E\"", ACF_PARAMETER_E_LITERAL},
+    {"P\"", ACF_PARAMETER_P_LITERAL},
 };
+
+bool starts_with_sign(const std::string& text) {
+    return text[0] == '+' || text[0] == '-';
+}
 
 HDB_OPTION* find_parameter(HDB_OPTION_TARGET& target, const char* name) {
     std::list<HDB_OPTION>& options = target.get_options();
@@ -51,16 +63,16 @@ HDB_OPTION* HDB_PARAMETER::get_option(HDB_INSTANCE_NAME* iname, const char* name
 
 ACF_VARIABLE_TYPE_ENUM HDB_PARAMETER::get_parsed_value_and_type(const std::string& text,
                                                                 std::string* value) {
-    for (const auto& [opening, type] : LITERALS) {
+    for (const auto& [opening, type, type_with_sign] : LITERALS) {
         const std::size_t start = opening.size();
         if (text.size() > start && text.compare(0, start, opening) == 0 && text.back() == '"') {
             *value = text.substr(start, text.size() - start - 1);
-            return type;
+            return starts_with_sign(*value) ? type_with_sign : type;
         }
     }
 
     *value = text;
-    const bool has_sign = text[0] == '+' || text[0] == '-';
+    const bool has_sign = starts_with_sign(text);
     const std::string_view digits = std::string_view(text).substr(has_sign ? 1 : 0);
     if (digits.empty() || digits.find_first_not_of("0123456789") != digits.npos)
         return ACF_PARAMETER_TEXT;

@@ -33,8 +33,9 @@ public:
     static HDB_OPTION* get_option(HDB_INSTANCE_NAME* iname, const char* name, SEARCH_MODE mode);
 
     /// The type that `text` shows, and in `*value` what it says. A literal such as H"FF" has the
-    /// type of its prefix (B, O or H, signed after an S), digits are a decimal number (signed
-    /// after a sign), and anything else is text.
+    /// type of its prefix (B, O or H, signed after an S; D or F, signed when a sign follows the
+    /// quote; E or P), digits are a decimal number (signed after a sign), and anything else is
+    /// text.
     static ACF_VARIABLE_TYPE_ENUM get_parsed_value_and_type(const std::string& text,
                                                             std::string* value);
 };
