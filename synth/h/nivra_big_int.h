@@ -90,9 +90,6 @@ public:
 
     /// The quotient truncated toward zero, with the width of `a`. When `b` is zero, answers false
     /// and changes nothing.
-    ///
-    /// A quotient computed into a non-zero dividend is unsized when |b| is longer than |a| and
-    /// either is longer by exactly one bit or has more than 32 bits.
     bool divide(const NIVRA_BIG_INT& a, const NIVRA_BIG_INT& b);
 
     /// What divide() leaves over: it has the sign of `a` and the width of `b`. When `b` is zero,

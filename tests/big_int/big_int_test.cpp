@@ -43,19 +43,18 @@ TEST(BigInt, BitRangeAndCastTrustTheWidth) {
     }
 }
 
-TEST(BigInt, ADividendOverwrittenByAZeroQuotientMayLoseItsWidth) {
+TEST(BigInt, ADividendOverwrittenByAZeroQuotientKeepsItsWidth) {
     const struct {
         STORED dividend, divisor;
-        int width;
     } cases[] = {
-        {{{5}, 8}, {{7}, 9}, 8},       {{{5}, 8}, {{8}, 9}, UNSIZED},    {{{5}, 8}, {{16}, 9}, 8},
-        {{{5}, 8}, {{ONES, 0}, 9}, 8}, {{{5}, 8}, {{0, 1}, 9}, UNSIZED}, {{{0}, 8}, {{1}, 9}, 8},
-        {{{0, 1}, 8}, {{1, 1}, 9}, 8},
+        {{{5}, 8}, {{7}, 9}},       {{{5}, 8}, {{8}, 9}},    {{{5}, 8}, {{16}, 9}},
+        {{{5}, 8}, {{ONES, 0}, 9}}, {{{5}, 8}, {{0, 1}, 9}}, {{{0}, 8}, {{1}, 9}},
+        {{{0, 1}, 8}, {{1, 1}, 9}},
     };
     for (const auto& c : cases) {
         NIVRA_BIG_INT value = make(c.dividend);
         EXPECT_TRUE(value.divide(value, make(c.divisor)));
-        EXPECT_EQ(stored(value), (STORED{{0}, c.width})) << c.dividend << " by " << c.divisor;
+        EXPECT_EQ(stored(value), (STORED{{0}, 8})) << c.dividend << " by " << c.divisor;
     }
 }
 

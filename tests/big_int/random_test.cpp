@@ -111,11 +111,7 @@ void check_operations(const std::array<STORED, 3>& objects, int target, int firs
     EXPECT_RESULT(multiply(x, y),
                   normalised(a.value * b.value, sized ? a.width + b.width : UNSIZED));
 
-    const int excess = length(a.value) - length(b.value);
-    const bool drops_width =
-        target == first && a.value != 0 && (excess == -1 || (excess < 0 && length(b.value) > 32));
-    EXPECT_RESULT_IF(b.value != 0, divide(x, y),
-                     normalised(a.value / b.value, drops_width ? UNSIZED : a.width));
+    EXPECT_RESULT_IF(b.value != 0, divide(x, y), normalised(a.value / b.value, a.width));
     EXPECT_RESULT_IF(b.value != 0, modulus(x, y),
                      normalised(a.value % b.value, target == second ? UNSIZED : b.width));
     EXPECT_RESULT(exponentiate(x, n % 12), normalised(pow(a.value, n % 12), UNSIZED));

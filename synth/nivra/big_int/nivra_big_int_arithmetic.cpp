@@ -35,14 +35,6 @@ inline void multiply_words(WORD* out, NIVRA_WORD_VIEW a, NIVRA_WORD_VIEW b) {
         subtract_multiple(out + b.size(), a.data(), a.size(), 1);
 }
 
-/// Whether a quotient that overwrites its dividend ends up without that dividend's width.
-bool drops_width_in_place(const NIVRA_MAGNITUDE& dividend, const NIVRA_MAGNITUDE& divisor) {
-    const std::uint64_t dividend_bits = dividend.significant_bits();
-    const std::uint64_t divisor_bits = divisor.significant_bits();
-    return dividend_bits != 0 && divisor_bits > dividend_bits &&
-           (divisor_bits == dividend_bits + 1 || divisor_bits > WORD_BITS);
-}
-
 } // namespace
 
 void NIVRA_BIG_INT::store_sum(const NIVRA_BIG_INT& a, const NIVRA_BIG_INT& b, bool negate_b) {
@@ -129,7 +121,6 @@ bool NIVRA_BIG_INT::divide(const NIVRA_BIG_INT& a, const NIVRA_BIG_INT& b) {
     if (divisor.size() == 0)
         return false;
 
-    const bool unsized = this == &a && drops_width_in_place(NIVRA_MAGNITUDE(a), divisor);
     if (divisor.size() == 1 && a.is_positive() && b.is_positive()) {
         divide_small_int(a, divisor[0]);
         auto_resize();
@@ -138,7 +129,7 @@ bool NIVRA_BIG_INT::divide(const NIVRA_BIG_INT& a, const NIVRA_BIG_INT& b) {
         dividend.reduce(divisor, quotient);
         store_signed(quotient, a.is_negative() != b.is_negative());
     }
-    m_bit_width = unsized ? UNSIZED : a.m_bit_width;
+    m_bit_width = a.m_bit_width;
     return true;
 }
 
