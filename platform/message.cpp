@@ -154,11 +154,11 @@ MSG_BASE::~MSG_BASE() = default;
 void MSG_BASE::fill_args(const char* format, ...) {
     va_list arguments;
     va_start(arguments, format);
-    fill_args(format, arguments);
+    fill_args_from_list(format, arguments);
     va_end(arguments);
 }
 
-void MSG_BASE::fill_args(const char* format, va_list& arguments) {
+void MSG_BASE::fill_args_from_list(const char* format, va_list arguments) {
     m_record.text = render(format, arguments);
 }
 

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -119,8 +120,14 @@ public:
     /// Arguments are data: nothing in them is interpreted.
     void fill_args(const char* format, ...);
 
-    /// The same from an argument list. By reference, since on Windows a `va_list` is a `char*`.
-    void fill_args(const char* format, va_list& arguments);
+    /// The same from an argument list.
+    void fill_args_from_list(const char* format, va_list arguments);
+
+    /// A list is no argument. On Windows a `va_list` is a `char*`, so there a lone text must be
+    /// given as a `const char*`.
+    template <class LIST, class = std::enable_if_t<!std::is_null_pointer_v<LIST>>>
+    auto fill_args(const char* format, LIST arguments)
+        -> decltype(fill_args_from_list(format, arguments)) = delete;
 
     virtual void set_id(unsigned int id);
     const MSG_RECORD& get_record() const { return m_record; }

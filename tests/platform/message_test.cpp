@@ -15,6 +15,15 @@ std::string filled(const char* format, ARGUMENTS... arguments) {
     return message.get_record().text;
 }
 
+template <class ARGUMENT>
+auto compiles_as_argument(ARGUMENT given) -> decltype(MSG_E(nullptr).fill_args("", given), true) {
+    return true;
+}
+
+bool compiles_as_argument(...) {
+    return false;
+}
+
 TEST(MessageService, FillsArgumentsByNumberAndDropsTheSymbolicName) {
     EXPECT_EQ(filled("%2!d! of %1!s!, %1!s!/EX_TWO", "a", -7), "-7 of a, a");
     EXPECT_EQ(filled("either/or at 100%"), "either/or at 100%");
@@ -24,6 +33,16 @@ TEST(MessageService, TreatsArgumentsAsData) {
     for (const std::string& text : {std::string("%"), std::string("%2!s! %s %n {}"),
                                     std::string("a/EX_TAIL"), std::string(100000, 'x')})
         EXPECT_EQ(filled("%1!s! %2!s!/EX_DATA", text.c_str(), text.c_str()), text + ' ' + text);
+}
+
+TEST(MessageService, AnArgumentListIsNeverTakenForAnArgument) {
+    va_list list = {};
+    EXPECT_FALSE(compiles_as_argument(list));
+    EXPECT_TRUE(compiles_as_argument("text"));
+
+    MSG_E message(nullptr);
+    message.fill_args("%1!d!", 0);
+    EXPECT_EQ(message.get_record().text, "0") << "nor is a zero taken for a null list";
 }
 
 TEST(MessageService, PrintsWhenNobodyCollects) {

@@ -57,9 +57,9 @@ MESSAGE* make(MESSAGE_ID id, const char* format, ARGUMENTS... arguments) {
     return message.release();
 }
 
-MSG_D* make_debug(MSG_D_LEVEL level, const char* format, va_list& arguments) {
+MSG_D* make_debug(MSG_D_LEVEL level, const char* format, va_list arguments) {
     auto message = std::make_unique<MSG_D>(nullptr);
-    message->fill_args(format, arguments);
+    message->fill_args_from_list(format, arguments);
     message->set_enabled(NIVRA_MODULE_TAG, level);
     return message.release();
 }
