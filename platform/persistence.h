@@ -282,6 +282,14 @@ private:
 #define PDB_ABSTRACT_CLASS(CLASS, SEG_BASE)                                                        \
     PDB_CLASS_MEMBERS(CLASS, SEG_BASE, PDB_ABSTRACT_CLASS_THUNK, override)
 
+/// False for a class that only inherits a thunk: its objects are stored as that base, and come back
+/// as that base.
+template <class CLASS>
+constexpr bool PDB_HAS_OWN_THUNK =
+    std::is_same_v<decltype(CLASS::s_thunk), const PDB_CLASS_THUNK<std::remove_const_t<CLASS>>> ||
+    std::is_same_v<decltype(CLASS::s_thunk),
+                   const PDB_ABSTRACT_CLASS_THUNK<std::remove_const_t<CLASS>>>;
+
 namespace HOST {
 
 /// Why an image cannot be written or read.
@@ -294,7 +302,7 @@ public:
 /// The most objects that an image holds one inside the other.
 constexpr int MAX_IMAGE_DEPTH = 500;
 
-/// The untyped forms of the two templates below.
+/// The untyped forms of the two templates below. A null `object` throws IMAGE_ERROR.
 PLATFORM_EXPORT std::string write_image(const void* object, const PDB_THUNK_INFO* base);
 PLATFORM_EXPORT void* read_image(std::string_view image, const PDB_THUNK_INFO* base);
 
@@ -303,12 +311,13 @@ PLATFORM_EXPORT void* read_image(std::string_view image, const PDB_THUNK_INFO* b
 /// nesting beyond MAX_IMAGE_DEPTH, or an image of 4 GiB or more.
 template <class CLASS>
 std::string write_image(const CLASS& object) {
-    return write_image(&object, CLASS::pdb_thunk());
+    return write_image(object.pdb_this_ptr(), object.pdb_thunk_info());
 }
 
 /// The object in `image`, of CLASS or a class derived from it; never null. The bytes need not be
-/// trusted: a damaged image throws IMAGE_ERROR and leaves nothing behind.
-template <class CLASS>
+/// trusted: a damaged image throws IMAGE_ERROR and leaves nothing behind. CLASS has a thunk of its
+/// own: a subclass without one is read as the base that it was written as.
+template <class CLASS, class = std::enable_if_t<PDB_HAS_OWN_THUNK<CLASS>>>
 std::unique_ptr<CLASS> read_image(std::string_view image) {
     return std::unique_ptr<CLASS>(static_cast<CLASS*>(read_image(image, CLASS::pdb_thunk())));
 }

@@ -70,6 +70,8 @@ public:
 
     /// Answers the size of the image.
     std::size_t write(const void* object, const PDB_THUNK_INFO* base) && {
+        if (!object)
+            refuse("there is no object");
         put(SIGNATURE);
         void* root = const_cast<void*>(object);
         transfer_pointer(&root, base);

@@ -83,6 +83,8 @@ private:
 
     template <class TARGET>
     void transfer(TARGET*& pointer) {
+        static_assert(PDB_HAS_OWN_THUNK<TARGET>);
+
         void* address = const_cast<std::remove_const_t<TARGET>*>(pointer);
         m_segment.transfer_pointer(&address, TARGET::pdb_thunk());
         keep(pointer, static_cast<TARGET*>(address));

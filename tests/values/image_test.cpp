@@ -53,6 +53,23 @@ TEST(Image, ASortedListComesBackSortedWithEveryByteOfItsNames) {
     EXPECT_EQ(reloaded->port_at(0)->name(), name);
 }
 
+TEST(Image, ASubclassWithoutAThunkIsWrittenAndReadAsItsPersistentBase) {
+    struct FIRST_BASE {
+        virtual ~FIRST_BASE() = default;
+    };
+    struct OWN_PORT : FIRST_BASE, NIVRA_PORT {
+        using NIVRA_PORT::NIVRA_PORT;
+    };
+    const auto read =
+        [](auto* object) -> decltype(HOST::read_image<std::remove_pointer_t<decltype(object)>>(
+                             "")) { return nullptr; };
+    EXPECT_FALSE((std::is_invocable_v<decltype(read), OWN_PORT*>));
+    EXPECT_TRUE((std::is_invocable_v<decltype(read), const NIVRA_PORT*>));
+
+    const OWN_PORT port("clock", NIVRA_PORT_INPUT, nullptr, false, nullptr);
+    EXPECT_EQ(HOST::read_image<NIVRA_PORT>(HOST::write_image(port))->name(), "clock");
+}
+
 TEST(Image, IsRefusedWhereverItIsCutShort) {
     const std::string image = HOST::write_image(*ports_of_every_class());
     for (std::size_t size = 0; size < image.size(); ++size)
@@ -100,6 +117,8 @@ TEST(Image, AListWhoseFlagsDenyItsNullPortIsNotSorted) {
 }
 
 TEST(Image, WhatCouldNotBeReadIsNotWritten) {
+    EXPECT_THAT([] { HOST::write_image(nullptr, NIVRA_PORT::pdb_thunk()); },
+                is_refused("there is no object"));
     EXPECT_THAT([] { HOST::write_image(NIVRA_OBJECT("plain", nullptr, nullptr)); },
                 is_refused("Cannot write the image at byte 4: class 0xB3604E3E is abstract"));
 

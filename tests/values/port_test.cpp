@@ -36,12 +36,13 @@ TEST(Port, OnlyModesHaveAText) {
         EXPECT_STREQ(nivra_user_string(static_cast<NIVRA_PORT_ENUM>(mode)), texts[mode + 1]);
 }
 
-TEST(Port, ComparingAnUnnamedOneIsAnInternalError) {
+TEST(Port, ComparesStrictlyAndOnlyWithAName) {
     struct COMPARABLE : NIVRA_PORT {
         COMPARABLE(const char* text)
             : NIVRA_PORT(text, NIVRA_PORT_INPUT, nullptr, false, nullptr) {}
         using NIVRA_PORT::operator<;
     };
+    EXPECT_FALSE(COMPARABLE("a") < COMPARABLE("a"));
     EXPECT_INTERNAL_ERROR(COMPARABLE("a") < COMPARABLE(""), "named() && other_port.named()");
     EXPECT_INTERNAL_ERROR(COMPARABLE("") < COMPARABLE("a"), "named() && other_port.named()");
 }
