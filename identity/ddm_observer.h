@@ -51,8 +51,8 @@ public:
     virtual void name_changed(T* object, const std::string& name);
     virtual void labels_changed(T* object);
 
-    /// The switch has changed. The hook may construct observers, destroy any but its own, and call
-    /// set_enabled; `on` is the state at the time of each call.
+    /// The switch has changed. The hook may construct observers, destroy any whose hook is not
+    /// running (walks nest), and call set_enabled; `on` is the state at the time of each call.
     virtual void enabled(bool on);
 
     /// Switching off nests: each `false` needs its `true`, and a surplus `true` is ignored. When
