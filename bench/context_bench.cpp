@@ -53,9 +53,30 @@ void add_and_find_pins(benchmark::State& state) {
     }
 }
 
+/// Removes 10,000 pins, the last first. Every hundredth is called `repeated`, unless that is null.
+void prune_pins(benchmark::State& state, bool by_name, const char* repeated) {
+    std::vector<CDB_SGATE_IO> pins;
+    for (int i = 0; i < 10'000; ++i)
+        pins.emplace_back(repeated && i % 100 == 0 ? repeated : "data[" + std::to_string(i) + ']');
+    for (auto _ : state) {
+        state.PauseTiming();
+        NIVRA_SGATE_NETLIST_INFO info;
+        for (CDB_SGATE_IO& pin : pins)
+            info.insert_boundary_pin(&pin, false);
+        state.ResumeTiming();
+
+        for (auto pin = pins.rbegin(); pin != pins.rend(); ++pin)
+            info.remove_boundary_pin(by_name ? info.get_boundary_pin(pin->get_name(), false)
+                                             : &*pin);
+    }
+}
+
 BENCHMARK(bare_parse);
 BENCHMARK(registration);
 BENCHMARK(add_and_find_pins)->Arg(10'000)->Arg(100'000);
+BENCHMARK_CAPTURE(prune_pins, by_address, false, nullptr);
+BENCHMARK_CAPTURE(prune_pins, by_name, true, nullptr);
+BENCHMARK_CAPTURE(prune_pins, by_repeated_name, true, "spare");
 
 } // namespace
 
@@ -65,4 +86,8 @@ int main(int argc, char** argv) {
                   ratios.of("registration", "bare_parse"), 2);
     RATIOS::print("adding and finding 100,000 boundary pins / 10,000",
                   ratios.of("add_and_find_pins/100000", "add_and_find_pins/10000"), 30);
+    RATIOS::print("finding and removing 10,000 boundary pins / only removing them",
+                  ratios.of("prune_pins/by_name", "prune_pins/by_address"), 10);
+    RATIOS::print("the same when 100 of them share a name",
+                  ratios.of("prune_pins/by_repeated_name", "prune_pins/by_address"), 10);
 }

@@ -7,6 +7,7 @@
 #include "platform/netlist.h"
 
 #include <cstddef>
+#include <deque>
 #include <list>
 #include <map>
 
@@ -29,8 +30,8 @@ public:
     /// Appends the pin. Null is an internal error.
     void insert_boundary_pin(CDB_SGATE_IO* pin, bool is_buffer);
 
-    /// Removes the first occurrence, if any, with its flag; the next lookup then indexes the pins
-    /// anew. Null is an internal error.
+    /// Removes the first occurrence, if any, with its flag. Neither the pin nor its name is read.
+    /// Null is an internal error.
     void remove_boundary_pin(CDB_SGATE_IO* pin_to_remove);
 
     /// The first pin of that name in list order, or null. A null name finds a pin without a name,
@@ -54,7 +55,13 @@ private:
     /// The names of the first `pins_covered` pins. A lookup adds the rest; an insertion nothing.
     template <class LESS>
     struct NAME_INDEX {
-        std::map<const char*, CDB_SGATE_IO*, LESS> pins;
+        using PINS = std::multimap<const char*, CDB_SGATE_IO*, LESS>;
+
+        /// Forgets the pin at that position of the list, without reading a name.
+        void remove(std::size_t position);
+
+        PINS pins;                                   ///< Those of one name are in list order.
+        std::deque<typename PINS::iterator> entries; ///< By position; `pins.end()` for none.
         std::size_t pins_covered = 0;
     };
 

@@ -58,6 +58,32 @@ TEST(BoundaryPins, ARemovedPinGivesWayAndMayBeDeleted) {
                 ElementsAre(true, false));
 }
 
+TEST(BoundaryPins, NamesakesTakeOverInListOrderAndARemovalReadsNoPin) {
+    for (const bool case_sensitive : {true, false}) {
+        NIVRA_SGATE_NETLIST_INFO info;
+        std::vector<CDB_SGATE_IO*> pins;
+        const auto add = [&](CDB_SGATE_IO* pin) {
+            info.insert_boundary_pin(pins.emplace_back(pin), false);
+        };
+        add(new CDB_SGATE_IO());
+        for (int i = 1; i <= 6; ++i) {
+            add(new CDB_SGATE_IO("d"));
+            if (i == 4) { // The last two are not indexed when the first of them goes.
+                EXPECT_EQ(info.get_boundary_pin("d", case_sensitive), pins[1]);
+            }
+        }
+        const struct {
+            int removed, first;
+        } steps[] = {{5, 1}, {0, 1}, {2, 1}, {1, 3}, {4, 3}, {3, 6}, {6, -1}};
+        for (const auto& step : steps) {
+            delete pins[step.removed];
+            info.remove_boundary_pin(pins[step.removed]);
+            EXPECT_EQ(info.get_boundary_pin("d", case_sensitive),
+                      step.first < 0 ? nullptr : pins[step.first]);
+        }
+    }
+}
+
 TEST(BoundaryPins, ANullPinIsReportedUnderItsFixedLine) {
     CDB_SGATE_IO pin("a");
     NIVRA_SGATE_NETLIST_INFO info;

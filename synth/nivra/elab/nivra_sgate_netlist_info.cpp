@@ -25,18 +25,28 @@ void NIVRA_SGATE_NETLIST_INFO::insert_boundary_pin(CDB_SGATE_IO* pin, bool is_bu
     m_is_buffer.push_back(is_buffer);
 }
 
+template <class LESS>
+void NIVRA_SGATE_NETLIST_INFO::NAME_INDEX<LESS>::remove(std::size_t position) {
+    if (position >= pins_covered)
+        return;
+    if (entries[position] != pins.end())
+        pins.erase(entries[position]);
+    entries.erase(entries.begin() + position);
+    --pins_covered;
+}
+
 void NIVRA_SGATE_NETLIST_INFO::remove_boundary_pin(CDB_SGATE_IO* pin_to_remove) {
     NIVRA_CHECK_AT(pin_to_remove, "pin_to_remove != NULL", 114);
     auto pin = m_boundary_pins.begin();
     auto flag = m_is_buffer.begin();
-    for (; pin != m_boundary_pins.end() && flag != m_is_buffer.end(); ++pin, ++flag) {
+    std::size_t position = 0;
+    for (; pin != m_boundary_pins.end() && flag != m_is_buffer.end(); ++pin, ++flag, ++position) {
         NIVRA_CHECK_AT(*pin, "pin != NULL", 127);
         if (*pin == pin_to_remove) {
             m_boundary_pins.erase(pin);
             m_is_buffer.erase(flag);
-            // Finding the pin's entries would read its name, which may be gone already.
-            m_case_sensitive_index = {};
-            m_case_insensitive_index = {};
+            m_case_sensitive_index.remove(position);
+            m_case_insensitive_index.remove(position);
             return;
         }
     }
@@ -45,14 +55,17 @@ void NIVRA_SGATE_NETLIST_INFO::remove_boundary_pin(CDB_SGATE_IO* pin_to_remove) 
 CDB_SGATE_IO* NIVRA_SGATE_NETLIST_INFO::get_boundary_pin(const char* name, bool case_sensitive) {
     const auto is_comparable = [&](const char* text) { return text || !case_sensitive; };
     const auto look_up = [&](auto& index, int report_line) -> CDB_SGATE_IO* {
+        index.entries.resize(m_boundary_pins.size(), index.pins.end());
         auto pin = std::prev(m_boundary_pins.end(), m_boundary_pins.size() - index.pins_covered);
         for (; pin != m_boundary_pins.end(); ++pin, ++index.pins_covered) {
             NIVRA_CHECK_AT(*pin, "pin != NULL", report_line);
             if (is_comparable((*pin)->get_name()))
-                index.pins.emplace((*pin)->get_name(), *pin);
+                index.entries[index.pins_covered] = index.pins.emplace((*pin)->get_name(), *pin);
         }
-        const auto entry = is_comparable(name) ? index.pins.find(name) : index.pins.end();
-        return entry == index.pins.end() ? nullptr : entry->second;
+        if (!is_comparable(name))
+            return nullptr;
+        const auto [first, last] = index.pins.equal_range(name);
+        return first == last ? nullptr : first->second;
     };
     return case_sensitive ? look_up(m_case_sensitive_index, 175)
                           : look_up(m_case_insensitive_index, 202);
