@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/export.h"
+#include "platform/name_index.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -126,6 +127,8 @@ public:
     DDM_TABLE<DDM_CONSTRAINT_ARG> m_arguments;
     DDM_TABLE<DDM_DB> m_leaf_dbs; ///< Only the table iterators look into these.
     DDM_APP_DATA m_assignment_cache;
+    DB_NAME_INDEX m_source_file_names;
+    DB_NAME_INDEX m_entity_names;
 
     /// How often the text of a statement or the full name of an instance has been built.
     std::size_t m_texts_built = 0;

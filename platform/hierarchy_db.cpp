@@ -54,11 +54,15 @@ void HDB_FILE_DEPENDENCIES::add_secure_dependency(HDB_INSTANCE_NAME* iname, HDB_
 
 HDB_SOURCE_FILE* HDB_NAMESPACE::find_source_file(const std::string& name, const char* library,
                                                  const char* variant) {
-    for (HDB_SOURCE_FILE& file : m_files.objects)
+    for (const std::size_t position :
+         m_file_names.find(m_files.objects, name, &HDB_SOURCE_FILE::get_filename,
+                           &HDB_SOURCE_FILE::get_unmodified_filename)) {
+        HDB_SOURCE_FILE& file = m_files.objects[position];
         if ((file.get_filename() == name || file.get_unmodified_filename() == name) &&
             text_or_empty(file.get_library()) == text_or_empty(library) &&
             file.get_variant() == text_or_empty(variant))
             return &file;
+    }
     return nullptr;
 }
 
@@ -82,7 +86,9 @@ HDB_ENTITY* HDB_NAMESPACE::find_entity(const std::string& name, bool case_sensit
     const auto compare = case_sensitive ? gen_strcmp : gen_stricmp;
     HDB_ENTITY* first = nullptr;
     std::string its_library;
-    for (HDB_ENTITY& entity : m_entities.objects) {
+    for (const std::size_t position :
+         m_entity_names.find(m_entities.objects, name, &HDB_ENTITY::get_name)) {
+        HDB_ENTITY& entity = m_entities.objects[position];
         if (compare(entity.get_name().c_str(), name.c_str()) != 0)
             continue;
         entity.get_library(&its_library);

@@ -6,6 +6,7 @@
 #include "platform/export.h"
 #include "platform/hierarchy_assignments.h"
 #include "platform/hierarchy_files.h"
+#include "platform/name_index.h"
 #include "ztl/ztl_ops.h"
 
 #include <deque>
@@ -159,6 +160,8 @@ private:
     TABLE<HDB_SOURCE_FILE> m_files;
     TABLE<HDB_ENTITY> m_entities;
     TABLE<HDB_CHIP> m_chips;
+    DB_NAME_INDEX m_file_names;
+    DB_NAME_INDEX m_entity_names;
     HDB_SOURCE_COMPONENT_COL m_components;
     std::deque<HDB_INSTANCE_NAME> m_instances;
     HDB_INSTANCE_NAME* m_root = nullptr;

@@ -52,10 +52,15 @@ GTN_SOURCE_FILE* GTN_SOURCE_FILE_MANAGER::find(DDM_DB* db, const std::string& na
                                                const std::string& library,
                                                const std::string& variant,
                                                bool case_sensitive) const {
-    for (GTN_SOURCE_FILE* file : iter_source_files(db))
+    if (!db)
+        return nullptr;
+    for (const std::size_t position :
+         db->m_source_file_names.find(db->m_source_files, name, &DDM_SOURCE_FILE::get_full_name)) {
+        auto* file = static_cast<GTN_SOURCE_FILE*>(db->m_source_files[position]);
         if (is_same_name(file->get_full_name(), name, case_sensitive) &&
             file->get_library() == library && file->get_variant() == variant)
             return file;
+    }
     return nullptr;
 }
 
@@ -87,11 +92,17 @@ GTN_SOURCE_FILE_DEPENDENCIES::get_secure_dependencies(const DDM_MODULE* module, 
     FILES files;
     if (!module)
         return files;
-    for (const DDM_SOURCE_FILE* file : module->m_secure_dependencies)
-        files.insert(static_cast<const GTN_SOURCE_FILE*>(file));
-    if (!own_only)
-        for (const DDM_INSTANCE* instance : module->get_instances())
-            files.merge(get_secure_dependencies(instance->get_module(), own_only));
+    std::set<const DDM_MODULE*> seen = {module};
+    std::vector<const DDM_MODULE*> pending = {module};
+    while (!pending.empty()) {
+        const DDM_MODULE* next = pending.back();
+        pending.pop_back();
+        for (const DDM_SOURCE_FILE* file : next->m_secure_dependencies)
+            files.insert(static_cast<const GTN_SOURCE_FILE*>(file));
+        for (const DDM_INSTANCE* instance : next->get_instances())
+            if (!own_only && seen.insert(instance->get_module()).second)
+                pending.push_back(instance->get_module());
+    }
     return files;
 }
 
@@ -113,8 +124,12 @@ GTN_ENTITY_MANAGER& GTN_ENTITY_MANAGER::get() {
 GTN_ENTITY* GTN_ENTITY_MANAGER::find_entity(DDM_DB* db, const std::string& name,
                                             bool case_sensitive, const char* library,
                                             std::list<GTN_ENTITY*>* candidates) const {
+    if (!db)
+        return nullptr;
     GTN_ENTITY* best = nullptr;
-    for (GTN_ENTITY* entity : iter_entities(db)) {
+    for (const std::size_t position :
+         db->m_entity_names.find(db->m_entities, name, &DDM_ENTITY::get_name)) {
+        auto* entity = static_cast<GTN_ENTITY*>(db->m_entities[position]);
         if (!is_same_name(entity->get_name(), name, case_sensitive) ||
             (library && entity->get_library() != library))
             continue;

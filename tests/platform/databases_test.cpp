@@ -1,6 +1,7 @@
 #include "platform/data_model_instances.h"
 #include "platform/design_manager.h"
 #include "platform/hierarchy_db.h"
+#include "platform/identity_files.h"
 #include "platform/parameters.h"
 
 #include "tests/support/test_support.h"
@@ -35,6 +36,50 @@ TEST(DesignManager, NotifiesWhileTheDataModelIsOpen) {
     manager.remove_design(design);
     EXPECT_TRUE(design.expired());
     EXPECT_EQ(events, "opened closing");
+}
+
+TEST(Names, BothDatabasesFindLaterEntitiesAndKeepTheirOrder) {
+    HDB_NAMESPACE ns;
+    DDM_DB db;
+    std::list<HDB_ENTITY*> hdb_added;
+    std::list<GTN_ENTITY*> gtn_added;
+    for (const char* name : {"alu", "ALU", "alu", "Alu"}) {
+        hdb_added.push_back(ns.add_entity(name, "", {}));
+        gtn_added.push_back(db.m_entities.add<GTN_ENTITY>(name));
+        ns.add_entity("other", "", {});
+        db.m_entities.add<GTN_ENTITY>("other");
+
+        std::list<HDB_ENTITY*> hdb_found;
+        std::list<GTN_ENTITY*> gtn_found;
+        ns.find_entity("aLU", false, nullptr, &hdb_found);
+        GTN_ENTITY_MANAGER::get().find_entity(&db, "aLU", false, nullptr, &gtn_found);
+        EXPECT_EQ(hdb_found, hdb_added);
+        EXPECT_EQ(gtn_found, gtn_added);
+    }
+}
+
+TEST(Names, TheHierarchyFindsTheFirstFileUnderEitherOfItsNames) {
+    HDB_NAMESPACE ns;
+    const auto add = [&](const char* path, const char* as_written) {
+        return ns.create_source_file(FIO_PATH(path), {}, as_written, nullptr, nullptr, {});
+    };
+    HDB_SOURCE_FILE* first = add("/a", "/b");
+    add("/b", "/a");
+    for (const char* name : {"/a", "/b"})
+        EXPECT_EQ(ns.find_source_file(name, nullptr, nullptr), first) << name;
+}
+
+TEST(SecureDependencies, AModuleIsVisitedOnceHoweverManyPathsLeadToIt) {
+    DDM_DB db;
+    DDM_MODULE* top = db.add_module("leaf");
+    top->m_secure_dependencies = {db.m_source_files.add<GTN_SOURCE_FILE>(FIO_FILE_DESIGN, "a")};
+    for (int level = 0; level < 60; ++level) {
+        DDM_MODULE* below = std::exchange(top, db.add_module("level"));
+        top->add_instance("left", below);
+        top->add_instance("right", below);
+    }
+    EXPECT_EQ(GTN_SOURCE_FILE_DEPENDENCIES::get_secure_dependencies(top, false).size(), 1U);
+    EXPECT_EQ(GTN_SOURCE_FILE_DEPENDENCIES::get_secure_dependencies(top, true).size(), 0U);
 }
 
 TEST(Parameters, EachModeSearchesItsOwnPlaces) {
