@@ -108,6 +108,12 @@ TEST_F(AttributeParser, PointsEachMessageAtWhatItConcerns) {
     }
 }
 
+TEST_F(AttributeParser, OneTokenMayFillTheWholeTextUpToTheLimit) {
+    for (const std::size_t length : {1, 262142})
+        EXPECT_EQ(parse(std::string(length, 'a')), 1) << length;
+    EXPECT_EXIT(parse(std::string(262143, 'a')), testing::ExitedWithCode(2), "buffer overflow");
+}
+
 TEST_F(AttributeParser, TheStackHoldsTwentyThousandEntries) {
     // Each option takes one entry; the start state and the end of the list take two more.
     std::string options;

@@ -28,7 +28,7 @@ struct yy_buffer_state {
     }
 
     std::istream* input = nullptr;
-    std::unique_ptr<char[]> characters; ///< Uninitialised from `end` on, so the size costs nothing.
+    std::unique_ptr<char[]> characters; ///< Uninitialised from `end` on.
     std::size_t capacity = 0;           ///< Without the place for a closing NUL.
     std::size_t next = 0;               ///< The first character that no token has used up.
     std::size_t end = 0;                ///< One past the last character read.

@@ -7,6 +7,8 @@
 #include "synth/nivra/pragma/nivra_msgs.h"
 #include "synth/nivra/pragma/nivra_pragma_lexer.h"
 
+#include <algorithm>
+#include <cstring>
 #include <sstream>
 #include <utility>
 
@@ -59,6 +61,10 @@ int nivra_parse_attribute(const char* text, NIVRA_STRING_TABLE* string_table,
                           std::list<NIVRA_ASGN_TYPE>* list, MSG_TEXT_LOCATION_SCHEMA* location) {
     std::istringstream stream(text);
     nivra_yyFlexLexer lexer(&stream, nullptr);
+    // A buffer for the longest legal token is so large that an allocator may map it for each text.
+    const auto longest_token = static_cast<int>(
+        std::min<std::size_t>(std::strlen(text), nivra_yyFlexLexer::MAX_TOKEN_LENGTH));
+    lexer.yy_switch_to_buffer(lexer.yy_create_buffer(&stream, longest_token + 2));
     nivra_init_parser(string_table, list, location);
     return nivra_yyparse(&lexer);
 }
