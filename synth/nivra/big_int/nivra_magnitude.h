@@ -46,8 +46,6 @@ public:
     std::size_t size() const { return m_size; }
     WORD operator[](std::size_t index) const { return m_words[index]; }
 
-    std::uint64_t significant_bits() const { return m_size == 0 ? 0 : view().significant_bits(); }
-
     /// Becomes itself times `factor` plus `addend`; needs room for one more word.
     void multiply_add(WORD factor, WORD addend) {
         WORD carry = addend;
